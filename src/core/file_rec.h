@@ -1,0 +1,52 @@
+// The edit state of one open file, embedded in its edit window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/row_rec.h"
+
+struct LineRec;
+
+inline constexpr uint8_t kFileKindOrdinary = 0;
+inline constexpr uint8_t kFileKindReference = 5;
+inline constexpr uint8_t kTreedYes = 255;
+inline constexpr int kMaxLineCount = 65535;
+
+struct FileRec {
+  std::vector<RowRec> RowCache; // one record per text row shown, top row first
+  std::string FileName;         // full path; empty for a new unsaved file
+  uint8_t FileKind = kFileKindOrdinary;
+  uint8_t TrimLevel = 0;
+  uint8_t Treed = 0;
+  uint8_t TreedBeforeTrim = 0;
+  uint8_t RightMapColumn = 0;
+  uint8_t Modified = 0;
+  int32_t TextLeft = 0;
+  int32_t ChartWidth = 640;
+  void* ChartBox = nullptr; // the chart's list or memo while a chart is shown
+  uint8_t ChartBoxIsList = 0;
+  uint8_t CaretState = 0;
+  int32_t CaretWidth = 2;
+  int32_t CursorRow = 1;
+  int32_t CursorCol = 1;
+  int32_t RowsVisible = 25;
+  int32_t ColsVisible = 80;
+  int32_t LineHeight = 16;
+  int32_t CharWidth = 8;
+  uint16_t CurLineNo = 1;
+  uint16_t LineCount = 0;
+  double DirtySince = 0; // time of the first unsaved change; 0 = none
+  LineRec* TopLine = nullptr;
+  LineRec* CurLine = nullptr;
+  int32_t LeftCol = 1;
+  uint8_t TextAttrCopy = 0;
+  uint8_t ChartAttr = 0;
+  uint8_t TextAttr = 0xE0; // yellow on black
+  uint8_t BlankAttr = 0xE0;
+  uint8_t BlockAttr = 0x0E;
+  uint8_t TreeAttr = 0xB0;
+  uint8_t MapAttr = 0x70;
+  uint8_t ExtraAttr = 0;
+};

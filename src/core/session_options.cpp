@@ -1,0 +1,42 @@
+// Start-up defaults of the shared editing state.
+#include "core/session_options.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+SessionOptions Session;
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+  }
+  return path.substr(0, slash + 1);
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+  return text;
+}
+
+} // namespace
+
+void InitSessionDefaults(const std::string& programPath) {
+  Session = SessionOptions{};
+  Session.LastFolder = FolderOf(programPath);
+  if (Session.LastFolder.empty() || Session.LastFolder.back() != '/') Session.LastFolder += '/';
+  Session.ProgramFolder = Session.LastFolder;
+  Session.SessionStart =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  Session.Blanks = std::string(255, ' ');
+  Session.TabLine = Session.Blanks;
+  Session.SessionDate = TodayText();
+}

@@ -1,0 +1,125 @@
+// The process-wide editing state that every part of the editor shares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/screen_attr.h"
+
+struct LineRec;
+struct FileRec;
+class EditWindow;
+
+// Windows are named by a handle that outlives nothing: 0 = none. A handle of a closed window
+// never matches an open one, so a stale block or marker is recognised, never followed.
+using WindowHandle = int32_t;
+
+struct MarkerEntry {
+  WindowHandle Window = 0;
+  LineRec* Line = nullptr;
+  int32_t Col = 0;
+};
+
+struct FontGroup {
+  std::string Name = "Terminal";
+  int Size = 9;
+  bool Bold = false;
+};
+
+struct SessionOptions {
+  // Active window and file.
+  EditWindow* ActiveEdit = nullptr;
+  FileRec* ActiveFile = nullptr;
+  WindowHandle ActiveWindow = 0; // handle of ActiveEdit
+  WindowHandle BlockWindow = 0;
+  bool PaintSuspended = false;
+  uint8_t RepaintFlags = 0;
+
+  // The block.
+  WindowHandle BlockBeginWin = 0;
+  LineRec* BlockBeginLine = nullptr;
+  int32_t BlockBeginCol = 0;
+  WindowHandle BlockEndWin = 0;
+  LineRec* BlockEndLine = nullptr;
+  int32_t BlockEndCol = 0; // exclusive
+  bool BlockHidden = true;
+
+  // Jump-to markers 1..9 (index 0..8) and the set of defined ones.
+  std::array<MarkerEntry, 9> MarkerTable{};
+  uint16_t MarkersSet = 0;
+
+  // Editing options.
+  int32_t TabWidth = 4;
+  std::string TabLine;
+  std::string Blanks;
+  int32_t DeletedLinesMax = 30;
+  std::string OpenBrackets = "([{";
+  std::string CloseBrackets = ")]}";
+  std::string TreeCommentPrefix = ";";
+  char NameStartChar = '!';
+  char NamePartChar = '.';
+  char NameExtraChar = '^';
+  char DoubledChar = '\\';
+  int32_t ChartWidthDefault = 640;
+  std::array<int32_t, 4> LineSpacing{};
+  std::array<FontGroup, 4> FontGroups{};
+
+  // Folders and files. Folder names end in "/".
+  std::string ProgramFolder;
+  std::string LastFolder;
+  std::string DefaultFolder;
+  std::string BrowserCommand;
+
+  // Persisted by the main window.
+  int32_t SaveTimeMinutes = 0;
+  int32_t RecoveryLimit = 5000;
+  std::string SessionDate;
+  std::string OptionFlags = std::string(16, 'N');
+  std::vector<std::string> DeveloperList;
+  int32_t DeveloperSelected = -1;
+  std::array<ScreenAttr, 4> KindAttr{};
+
+  // Deleted-lines store.
+  int32_t DeletedCount = 0;
+  LineRec* DeletedNewest = nullptr;
+  LineRec* DeletedOldest = nullptr;
+
+  // Overwritten-text tracking.
+  FileRec* OverwriteFile = nullptr;
+  uint16_t OverwriteSize = 0;
+  LineRec* EditLine = nullptr;
+  int32_t EditCol = 0;
+  LineRec* LastUndoLine = nullptr;
+  std::string DeletedChars;
+  std::string DeletedCharsHistory;
+
+  // Input and dispatch.
+  std::string KeyCode1 = " ";
+  std::string LastCode;
+  std::string CodeUpper;
+  bool PlainKey = false;
+  std::string MacroBuffer;
+  int32_t SpinRow = 0;
+  int32_t MouseAnchor = 0;
+
+  // Messages.
+  int32_t LastMessageIndex = -1;
+
+  // Loading.
+  bool ExactAlloc = false;
+  std::string LongLineReport;
+
+  // Session clock: seconds since the epoch at start-up, and the timer tick counter.
+  double SessionStart = 0;
+  int64_t TickCount = 0;
+
+  std::string LineEnd = std::string("\r\n", 2);
+};
+
+extern SessionOptions Session;
+
+// Resets every field to its start-up default. programPath is the program file's path (argv[0]
+// resolved) or, with --home, a path inside the chosen folder.
+void InitSessionDefaults(const std::string& programPath);

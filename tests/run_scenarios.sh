@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every batch scenario under a folder and prints a diff for each one that fails.
+#
+# A scenario is a folder holding:
+#   args      the arguments after "--batch", one per line ($HOME_DIR is the program folder)
+#   out       the exact expected standard output
+#   status    the expected exit status (0 when absent)
+#   expect/   files that must exist in the work folder afterwards with exactly these bytes
+# and any fixture files. The scenario runs in a scratch copy of its folder, with a scratch program
+# folder holding the shipped data files.
+set -u
+bin=$1
+root=$2
+data=$(dirname "$bin")
+passed=0
+failed=0
+for dir in "$root"/*/; do
+  [ -f "$dir/args" ] || continue
+  name=$(basename "$dir")
+  work=$(mktemp -d)
+  home=$(mktemp -d)
+  cp -r "$dir"/. "$work"/
+  for f in "$data"/*; do
+    [ -f "$f" ] && [ "$f" != "$bin" ] && cp "$f" "$home"/
+  done
+  [ -d "$data/qmhelp" ] && cp -r "$data/qmhelp" "$home"/
+  args=()
+  while IFS= read -r line || [ -n "$line" ]; do
+    args+=("${line//\$HOME_DIR/$home}")
+  done <"$dir/args"
+  want_status=0
+  [ -f "$dir/status" ] && want_status=$(tr -d ' \n' <"$dir/status")
+  (cd "$work" && "$bin" --batch --home "$home" "${args[@]}" >"$work/.stdout" 2>"$work/.stderr" </dev/null)
+  got_status=$?
+  ok=1
+  if [ "$got_status" != "$want_status" ]; then
+    echo "FAIL $name: exit status $got_status, expected $want_status"
+    sed 's/^/  stderr: /' "$work/.stderr"
+    ok=0
+  fi
+  if ! diff -u "$dir/out" "$work/.stdout" >"$work/.diff" 2>&1; then
+    echo "FAIL $name: standard output differs"
+    cat "$work/.diff"
+    ok=0
+  fi
+  if [ -d "$dir/expect" ]; then
+    for want in "$dir/expect"/*; do
+      f=$(basename "$want")
+      if ! cmp -s "$want" "$work/$f"; then
+        echo "FAIL $name: file $f differs"
+        diff -u <(od -c "$want") <(od -c "$work/$f" 2>/dev/null) | head -40
+        ok=0
+      fi
+    done
+  fi
+  if [ $ok = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  rm -rf "$work" "$home"
+done
+echo "scenarios: $passed passed, $failed failed"
+[ $failed = 0 ]
