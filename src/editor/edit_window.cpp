@@ -2,7 +2,15 @@
 #include "editor/edit_window.h"
 
 #include "core/line_store.h"
+#include "editor/window_list.h"
 
-EditWindow::EditWindow(WindowHandle handle) : Handle(handle) {}
+namespace {
+WindowHandle lastHandle = 0;
+}
 
-EditWindow::~EditWindow() { FreeAllLines(File); }
+EditWindow::EditWindow() : Handle(++lastHandle) { RegisterWindow(this); }
+
+EditWindow::~EditWindow() {
+  UnregisterWindow(this);
+  FreeAllLines(File);
+}

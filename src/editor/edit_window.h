@@ -8,14 +8,17 @@
 
 class EditWindow {
 public:
-  explicit EditWindow(WindowHandle handle);
+  // Registers the window in the list of open windows under a handle never used before.
+  EditWindow();
+  // Releases the file's lines and leaves the list of open windows.
   ~EditWindow();
   EditWindow(const EditWindow&) = delete;
   EditWindow& operator=(const EditWindow&) = delete;
 
-  WindowHandle Handle;
-  int FileSerial = 0;
+  const WindowHandle Handle;
+  int FileSerial = 0; // renewed by commands that make earlier undo records meaningless
   int WindowKind = 5;
+  bool InsertMode = true;
   std::string Caption;
   FileRec File;
 };
