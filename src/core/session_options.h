@@ -104,6 +104,22 @@ struct SessionOptions {
   int32_t SpinRow = 0;
   int32_t MouseAnchor = 0;
 
+  // Mouse clicks and drags in an edit window.
+  int32_t MouseRow = 0;
+  int32_t MouseCol = 0;
+  LineRec* DragLine = nullptr;
+  int32_t DragFirstRow = 0;
+  int32_t DragLastRow = 0;
+  int32_t ClickX = 0; // negative while a double-click selection is being finished
+  int32_t DragColumnOrRow = 0;
+
+  // Display options held as menu check marks.
+  bool BlockRect = true;     // rectangular block style, else line-wrap
+  bool BlockReplace = false; // block-replace on paste or typing
+  bool RedDots = true;
+  bool GoldDots = false;
+  uint8_t PaintMode = 0; // 0 a paint refreshes every window, 1 the active one's rows, 2 refreshing all
+
   // Messages.
   int32_t LastMessageIndex = -1;
 
