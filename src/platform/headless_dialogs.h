@@ -1,0 +1,37 @@
+// Dialogs without a screen: boxes are printed, questions are answered from a queue.
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <string>
+
+#include "platform/dialogs.h"
+
+// Prints every box and question as one line on its stream:
+//   message N: TEXT              a message-table box (entry N with its detail)
+//   message: TEXT                a box of fixed wording with only an OK button
+//   question: TEXT -> ANSWER     a question or prompt, answered by the next queued answer
+//   question: TEXT -> (no answer)
+// Answers are "yes", "no", "cancel", "ok" or "text:VALUE" (OK with VALUE in the entry field). A
+// question with nothing queued, or with an answer that is not one of its choices, is an error: it
+// is remembered, and the question gets its harmless choice (Cancel, or No when there is none).
+class HeadlessDialogs : public Dialogs {
+public:
+  explicit HeadlessDialogs(std::ostream& out) : Out(&out) {}
+
+  static bool IsAnswer(std::string_view answer);
+  void QueueAnswer(std::string answer) { Answers.push_back(std::move(answer)); }
+  bool HadUnanswered() const { return Unanswered; }
+  size_t PendingAnswers() const { return Answers.size(); }
+
+  BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
+  std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
+                                    std::string_view initial) override;
+
+private:
+  std::optional<std::string> NextAnswer();
+  void Ask(std::string_view text, std::string_view answer);
+  std::ostream* Out;
+  std::deque<std::string> Answers;
+  bool Unanswered = false;
+};

@@ -1,0 +1,13 @@
+// Font metrics without fonts: every font has the same cell size.
+#pragma once
+
+#include "platform/font_metrics.h"
+
+class HeadlessFontMetrics : public FontMetrics {
+public:
+  explicit HeadlessFontMetrics(CellSize size = {}) : Size(size) {}
+  CellSize Measure(const FontSpec&) override { return Size; }
+
+private:
+  CellSize Size;
+};
