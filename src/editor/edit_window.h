@@ -6,6 +6,9 @@
 #include "core/file_rec.h"
 #include "core/session_options.h"
 
+inline constexpr int kWindowKindHtml = 7;
+#include "editor/window_screen.h"
+
 class EditWindow {
 public:
   // Registers the window in the list of open windows under a handle never used before.
@@ -19,6 +22,9 @@ public:
   int FileSerial = 0; // renewed by commands that make earlier undo records meaningless
   int WindowKind = 5;
   bool InsertMode = true;
+  int RecolourMark = 0; // 2 = the HTML colouring is due after an edit
   std::string Caption;
   FileRec File;
+  WindowScreen Screen;          // what the window's screen shows besides the rows
+  bool TrimSpacersShown = true; // the tree-trim "Spacers" box
 };

@@ -1,0 +1,40 @@
+// The edit window's status bar panels as data: captions, colours and visibility.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class EditWindow;
+
+// Colours are palette indices (0 black .. 15 white).
+struct StatusPanel {
+  explicit StatusPanel(std::string caption = {}, uint8_t fg = 0, uint8_t bg = 7,
+                       bool visible = true, std::string hint = {})
+      : Caption(std::move(caption)), Fg(fg), Bg(bg), Visible(visible), Hint(std::move(hint)) {}
+  std::string Caption;
+  uint8_t Fg;
+  uint8_t Bg;
+  bool Visible;
+  std::string Hint;
+};
+
+struct StatusBar {
+  StatusPanel LineNo{"1"}; // lblLineNo, under "L"; silver, other while a pan runs
+  StatusPanel ColNo{"1"};  // lblColNo, under "C"
+  StatusPanel LineSpace{"LineSpace", 0, 7, true,
+                        "Increase/decrease current line spacing (by pixel)"};
+  StatusPanel InsOvr{"Insert"}; // pnlINInsOvr
+  StatusPanel Tree{"UnTreed"};  // pnlFDTree
+  StatusPanel Undo{"Undo"};     // cmdCZUndo
+  StatusPanel TabLine{"TabLine"};
+  bool TabLineChecked = false;
+  StatusPanel Timeout{"Saved"};           // pnlFBTimeout
+  StatusPanel TreeTrim{"", 0, 10, false}; // pnlTTrim, lime, shown in tree-trim mode
+};
+
+// Sets the captions and colours that follow from the window's state: insert or overwrite mode,
+// treed state, tree-trim mode and whether the file has unsaved changes.
+void UpdateStatusBar(EditWindow& window);
+// The timeout panel's caption for minutes since the first unsaved change.
+void ShowUnsavedMinutes(EditWindow& window, int minutes);
