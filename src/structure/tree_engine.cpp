@@ -1,0 +1,266 @@
+// The treeing engine: draws a file's block structure into its indentation, or computes the
+// tree levels tree-trim mode shows.
+#include "structure/tree_engine.h"
+
+#include <algorithm>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+#include "core/file_rec.h"
+#include "core/line_store.h"
+#include "core/session_options.h"
+#include "mainwin/message_table.h"
+#include "structure/language_list.h"
+#include "structure/line_classifier.h"
+#include "structure/tree_chars.h"
+#include "structure/tree_window_state.h"
+
+uint8_t BlockTreeStyle = 0;
+
+namespace {
+
+constexpr int kMessageFontCannotTree = 60;
+constexpr uint8_t kRepaintAll = 54;
+constexpr uint8_t kMaxLevel = 255;
+
+struct TreeRange {
+  LineRec* First = nullptr;
+  LineRec* Last = nullptr;
+  bool Block = false;
+};
+
+// A marked, shown block with both ends in column 1 that holds the cursor line limits the pass to
+// its lines; otherwise the whole file is processed.
+TreeRange RangeOf(const FileRec& file) {
+  TreeRange whole{FirstLine(file), LastLine(file), false};
+  if (Session.BlockHidden || Session.BlockBeginLine == nullptr || Session.BlockEndLine == nullptr ||
+      Session.BlockBeginCol != 1 || Session.BlockEndCol != 1 || file.CurLine == nullptr ||
+      (file.CurLine->Flags & kFlagInBlock) == 0)
+    return whole;
+  LineRec* last = Session.BlockRect ? Session.BlockEndLine : Session.BlockEndLine->Prev;
+  if (last == nullptr) return whole;
+  // The block ends must lie in this file, begin before end.
+  for (LineRec* line = Session.BlockBeginLine; line != nullptr; line = line->Next) {
+    if (line == last) {
+      for (LineRec* up = line; up != nullptr; up = up->Prev)
+        if (up == file.CurLine) return {Session.BlockBeginLine, last, true};
+      return whole;
+    }
+  }
+  return whole;
+}
+
+// Blanks the tree characters of the line (all modes but 's') and finds its indent column.
+int ScanIndent(LineRec* line, char mode) {
+  int indent = 0;
+  for (int col = 1; col <= Length(line); ++col) {
+    uint8_t& c = CharAt(line, col);
+    if (c == kTreeStop) {
+      if (indent == 0) indent = col;
+      break;
+    }
+    if (IsTreeChar(c)) {
+      if (mode != 's') c = ' ';
+      continue;
+    }
+    if (c == ' ' || indent != 0) continue;
+    indent = col;
+    if (mode == 's') break;
+  }
+  return indent;
+}
+
+void Pass1(const TreeRange& range, const TreeLanguage& lang, char mode) {
+  LineClassifier classifier(lang);
+  for (LineRec* line = range.First;; line = line->Next) {
+    LineNote* note = PushNote(line);
+    const int indent = ScanIndent(line, mode);
+    note->Kind = static_cast<uint8_t>(indent == 0 ? 0 : Length(line));
+    const LineClass cls = classifier.Classify(line, indent);
+    if (cls == kClassStatement) {
+      note->D0 = static_cast<uint8_t>(indent);
+      note->D1 = static_cast<uint8_t>(indent);
+    } else {
+      note->D1 = cls;
+    }
+    if (line == range.Last) break;
+  }
+}
+
+// Lengthens a line with blanks so that column col exists.
+bool PadTo(LineRec* line, int col) {
+  if (Length(line) >= col) return true;
+  if (col > line->Capacity && !EnsureCapacity(line, col, true)) return false;
+  for (int c = Length(line) + 1; c <= col; ++c)
+    CharAt(line, c) = ' ';
+  SetLength(line, col);
+  return true;
+}
+
+// Draws the branch from P (sibling or parent) down to the statement line at column b.
+bool DrawBranch(LineRec* p, LineRec* line, int b, int indent) {
+  if (Length(p) >= b && CharAt(p, b) == kTreeCorner) CharAt(p, b) = kTreeTee;
+  for (LineRec* between = p->Next; between != line; between = between->Next) {
+    if (!PadTo(between, b)) return false;
+    const bool dash = Length(between) > b && CharAt(between, b + 1) == kTreeDash;
+    uint8_t& c = CharAt(between, b);
+    if (c == ' ' || c == kTreeCorner) c = dash ? kTreeTee : kTreeBar;
+  }
+  if (b < indent) {
+    CharAt(line, b) = kTreeCorner;
+    for (int col = b + 1; col < indent; ++col)
+      CharAt(line, col) = kTreeDash;
+  }
+  return true;
+}
+
+// Gives each line its level. The nearest line above a statement whose indent is at most its own
+// is its sibling (same indent) or parent; a stack of the open statements with rising indents
+// always holds that line, so each line is found without walking back over the file.
+void Pass2(const TreeRange& range, char mode) {
+  struct Open {
+    int Indent;
+    LineRec* Line;
+  };
+  std::vector<Open> open;
+  int level = 1;
+  for (LineRec* line = range.First;; line = line->Next) {
+    LineNote* note = line->Notes;
+    const int indent = note->D0;
+    if (indent > 0) {
+      while (!open.empty() && open.back().Indent > indent)
+        open.pop_back();
+      int branch = indent;
+      level = 1;
+      if (!open.empty()) {
+        const LineNote* found = open.back().Line->Notes;
+        if (open.back().Indent == indent) {
+          branch = found->D1;
+          level = found->D2;
+        } else {
+          branch = open.back().Indent;
+          level = std::min<int>(found->D2 + 1, kMaxLevel);
+        }
+        if (level > 1 && mode != 's' && !DrawBranch(open.back().Line, line, branch, indent)) return;
+        if (open.back().Indent == indent) open.pop_back();
+      }
+      note->D1 = static_cast<uint8_t>(branch);
+      note->D2 = static_cast<uint8_t>(level);
+      open.push_back({indent, line});
+    } else if (note->D1 == kClassContinuation) {
+      note->D2 = static_cast<uint8_t>(level);
+      note->D1 = 0;
+    } else if (note->D1 == kClassDeeper) {
+      note->D2 = static_cast<uint8_t>(std::min<int>(level + 1, kMaxLevel));
+      note->D1 = 0;
+    } else {
+      note->D2 = 0;
+    }
+    if (line == range.Last) break;
+  }
+}
+
+// Block style: a statement whose branch shows a tee is not the last of its siblings, so it keeps
+// a bare bar.
+void ToBlockStyle(LineRec* line, int indent) {
+  for (int col = std::min(indent - 1, Length(line)); col >= 1; --col) {
+    const uint8_t c = CharAt(line, col);
+    if (c != kTreeBar && c != kTreeCorner && c != kTreeTee) continue;
+    if (c == kTreeTee) {
+      CharAt(line, col) = kTreeBar;
+      for (int dash = col + 1; dash < indent; ++dash)
+        if (CharAt(line, dash) == kTreeDash) CharAt(line, dash) = ' ';
+    }
+    return;
+  }
+}
+
+// Walks the range upwards; returns the deepest level found.
+int Pass3(const TreeRange& range, char mode) {
+  int maxLevel = 0;
+  int level = 1;
+  const bool blockStyle = BlockTreeStyle == 1 && (mode == 't' || mode == 'T');
+  for (LineRec* line = range.Last;; line = line->Prev) {
+    maxLevel = std::max(maxLevel, level);
+    LineNote* note = line->Notes;
+    const bool first = line == range.First;
+    if (mode == 's') {
+      if (note->D2 != 0) {
+        note->Kind = kNoteTreeLevel;
+        level = note->D2;
+      } else {
+        note->Kind = kNoteTreeSpacer;
+        note->D2 = static_cast<uint8_t>(level);
+      }
+      note->D1 = 0;
+    } else {
+      level = note->D2;
+      if (blockStyle && note->D0 > 0) ToBlockStyle(line, note->D0);
+      PopNote(line);
+    }
+    if (first) break;
+  }
+  // The first line's own level counts too: a deeper first line would otherwise be hidden at
+  // "all levels".
+  return std::max(maxLevel, level);
+}
+
+bool FontTrees(const std::string& font) {
+  return strncasecmp(font.c_str(), "term", 4) == 0 || strncasecmp(font.c_str(), "ms l", 4) == 0;
+}
+
+void RemoveLevelNotes(FileRec& file) {
+  for (LineRec* line = FirstLine(file); line != nullptr; line = line->Next)
+    if (line->Notes != nullptr &&
+        (line->Notes->Kind == kNoteTreeLevel || line->Notes->Kind == kNoteTreeSpacer))
+      PopNote(line);
+}
+
+} // namespace
+
+void TreeFile(FileRec& file, TreeWindowState& window, char mode) {
+  if (file.TopLine == nullptr) return;
+  if (mode == 'X') {
+    RemoveLevelNotes(file);
+    return;
+  }
+  if (mode != 't' && mode != 'T' && mode != 'u' && mode != 'U' && mode != 's') return;
+  const LanguageDef* def = LanguageAt(window.LanguageIndex);
+  if (def == nullptr) return;
+
+  const TreeLanguage lang(*def);
+  const TreeRange range = RangeOf(file);
+  Pass1(range, lang, mode);
+  const bool untree = mode == 'u' || mode == 'U';
+  if (!untree) Pass2(range, mode);
+  const int maxLevel = Pass3(range, mode);
+
+  if (mode == 's') {
+    file.Treed = file.TrimLevel = static_cast<uint8_t>(maxLevel);
+    return;
+  }
+  if (range.Block) {
+    window.TreePanel = "  Treed";
+    file.Treed = kTreedYes;
+  }
+  file.RightMapColumn = 0;
+  file.Modified = 1;
+  if (untree) {
+    if (!range.Block) {
+      file.Treed = file.TrimLevel = 0;
+      window.TreePanel = "  UnTreed ";
+    }
+  } else {
+    if (!FontTrees(window.FontName)) {
+      ShowWarning(kMessageFontCannotTree, window.FontName);
+      window.FontName = "Terminal";
+    }
+    file.TrimLevel = 0;
+    if (!range.Block) {
+      file.Treed = static_cast<uint8_t>(maxLevel);
+      window.TreePanel = "Treed " + std::to_string(maxLevel);
+    }
+  }
+  if (mode == 't' || mode == 'u') Session.RepaintFlags = kRepaintAll;
+}
