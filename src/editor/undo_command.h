@@ -1,0 +1,20 @@
+// Undo (Ctrl+Z) and its preview (Shift+Ctrl+Z): the newest undo record applied to its window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class EditWindow;
+
+// apply = true performs the newest record, and the records it chains to, in the window that made
+// them; false moves that window's cursor to where the record applies and shows what it would do
+// in the window's information box.
+void Undo(bool apply);
+
+// The preview box's text for the record whose header line this is.
+std::string UndoPreviewText(std::string_view headerLine);
+
+// Tree-trim mode and a shown structure chart are left before an undo changes a window. Installed
+// by the layer that owns them.
+using UndoLeaveModesFn = void (*)(EditWindow& window);
+extern UndoLeaveModesFn UndoLeaveModesHook;
