@@ -33,7 +33,7 @@ void GoToFirstLine(FileRec& file);
 
 // Structural edits.
 LineRec* SplitLine(FileRec& file, LineRec* line, int col);
-bool JoinNext(FileRec& file, LineRec* line, int col);
+bool JoinNext(FileRec& file, LineRec* line, int col); // false: no next line, or longer than 255
 bool OpenGap(LineRec* line, int col, int count);
 LineRec* RemoveLine(FileRec& file, LineRec* line);
 void CenterTopOnCursor(FileRec& file);
@@ -47,3 +47,25 @@ extern CursorLineDeleter DeleteCursorLineHook;
 LineRec* InsertTextLine(FileRec& file, std::string_view text, int indent, LineRec*& after);
 int FirstTextColumn(std::string_view text);
 int NextToken(std::string_view text, int start, std::string& out, int maxLen);
+
+// Marker and block references (Session.MarkerTable, the block fields) kept valid by the edits above.
+// Clears jump-to marker index (0..8): its line loses the marker flag when no other marker points
+// into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel, Part 5.4) is told.
+void ClearMarker(int index);
+// Clears every marker that points into line (used before a line is released or stored away).
+void ClearMarkersOnLine(LineRec* line);
+using MarkerClearedFn = void (*)(int index);
+extern MarkerClearedFn MarkerClearedHook;
+// Removes the block: both ends none, columns 0, BlockHidden on, the in-block flag off the end lines.
+void ClearBlockFields();
+
+// Notes on the follow-up each edit applies (Part 1.2):
+// - SplitLine moves markers at or after col to the new line; it does not move block ends.
+// - JoinNext moves markers and block ends of the joined line onto line, columns + col (so a
+//   caller must not shift them again).
+// - OpenGap moves block ends after col and markers at or after col right by count.
+// - RemoveLine moves block ends off the removed line, clears its markers, keeps TopLine, CurLine
+//   and CursorRow consistent, and returns the line now in its place (the replacement line when the
+//   last line was removed), never none.
+// - FreeLine clears markers on the line and forgets any block end, LastUndoLine or EditLine that
+//   still points at it, so a released line is never reachable from the session.

@@ -33,6 +33,7 @@ struct SessionOptions {
   EditWindow* ActiveEdit = nullptr;
   FileRec* ActiveFile = nullptr;
   WindowHandle ActiveWindow = 0; // handle of ActiveEdit
+  int ActiveSerial = 0;          // FileSerial of ActiveEdit, for undo records; set on activation
   WindowHandle BlockWindow = 0;
   bool PaintSuspended = false;
   uint8_t RepaintFlags = 0;
@@ -45,6 +46,7 @@ struct SessionOptions {
   LineRec* BlockEndLine = nullptr;
   int32_t BlockEndCol = 0; // exclusive
   bool BlockHidden = true;
+  bool BlockRectStyle = true; // rectangular block style ("AK"); false = line-wrap style
 
   // Jump-to markers 1..9 (index 0..8) and the set of defined ones.
   std::array<MarkerEntry, 9> MarkerTable{};
