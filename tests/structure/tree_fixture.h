@@ -1,0 +1,42 @@
+// A file in a window with one language definition, for the treeing tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/line_store.h"
+#include "core/session_options.h"
+#include "structure/language_list.h"
+#include "structure/tree_engine.h"
+#include "structure/tree_text.h"
+#include "structure/tree_window_state.h"
+
+class TreeFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    Session = SessionOptions{};
+    BlockTreeStyle = 0;
+    LanguageDefList().clear();
+    auto def = std::make_unique<LanguageDef>();
+    def->Key = "tst";
+    def->UseCount = 1;
+    def->ContColumn = "0";
+    def->CommentColumn = "0";
+    LanguageDefList().push_back(std::move(def));
+    window.LanguageIndex = 0;
+  }
+  void TearDown() override {
+    if (file.TopLine != nullptr) FreeAllLines(file);
+    LanguageDefList().clear();
+  }
+  LanguageDef& Lang() { return *LanguageDefList()[0]; }
+  std::string Tree(std::string_view text, char mode = 't') {
+    FillFile(file, text);
+    TreeFile(file, window, mode);
+    return FileText(file);
+  }
+
+  FileRec file;
+  TreeWindowState window;
+};
