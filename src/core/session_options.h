@@ -94,6 +94,8 @@ struct SessionOptions {
   LineRec* EditLine = nullptr;
   int32_t EditCol = 0;
   LineRec* LastUndoLine = nullptr;
+  bool RecoveryOn = true;        // Options > Auto Undo/Ovr text recovery
+  bool TemplatePlayback = false; // on while a coding template plays
   std::string DeletedChars;
   std::string DeletedCharsHistory;
 
