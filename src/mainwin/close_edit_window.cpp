@@ -1,0 +1,41 @@
+// Closing edit windows.
+#include "mainwin/close_edit_window.h"
+
+#include <algorithm>
+
+#include "core/undo_store.h"
+#include "editor/edit_window.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/open_edit_window.h"
+#include "structure/language_list.h"
+
+void CloseEditWindow(EditWindow& window) {
+  auto& entries = MainWindow.OpenFileList;
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const OpenFileEntry& e) {
+    return e.Window == window.Handle;
+  });
+  if (entry != entries.end()) {
+    if (entry->LanguageIndex >= 0) {
+      std::vector<int*> others;
+      for (OpenFileEntry& other : entries)
+        if (&other != &*entry && other.LanguageIndex >= 0) others.push_back(&other.LanguageIndex);
+      ReleaseLanguage(entry->LanguageIndex, others);
+    }
+    entries.erase(entry);
+  }
+  auto& windows = MainWindow.Windows;
+  windows.erase(std::remove_if(windows.begin(), windows.end(),
+                               [&](const auto& owned) { return owned.get() == &window; }),
+                windows.end());
+  if (windows.empty()) {
+    ClearUndoStore();
+    MainWindow.Arrangement = WindowArrangement::Zoomed;
+  } else if (!Session.ActiveEdit) {
+    ActivateEditWindow(*windows.back());
+  }
+}
+
+void CloseAllEditWindows() {
+  while (!MainWindow.Windows.empty())
+    CloseEditWindow(*MainWindow.Windows.back());
+}

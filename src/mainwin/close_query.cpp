@@ -1,0 +1,31 @@
+// The unsaved-changes question of a closing edit window.
+#include "mainwin/close_query.h"
+
+#include "core/text_file.h"
+#include "editor/edit_window.h"
+#include "mainwin/main_window_state.h"
+#include "platform/dialogs.h"
+
+bool CloseQuery(EditWindow& window) {
+  FileRec& file = window.File;
+  if (file.Modified == 0 || file.FileKind == kFileKindReference) return true;
+  if (MainWindow.Arrangement == WindowArrangement::Tiled)
+    MainWindow.Arrangement = WindowArrangement::Zoomed;
+  const std::string question =
+      "The file " + file.FileName + " has been modified. Do you wish to save it ?";
+  switch (TheDialogs().Box(BoxKind::Warning, BoxButtons::YesNoCancel, question)) {
+  case BoxAnswer::No:
+    return true;
+  case BoxAnswer::Yes:
+    break;
+  default:
+    return false;
+  }
+  // A file not yet named needs the save-as dialog; until the user picks a name it stays open.
+  if (file.FileName.empty() || file.FileName.front() != '/') return false;
+  SaveContext context;
+  context.WindowKind = window.WindowKind;
+  context.TrimShowsSpacers = window.TrimSpacersShown;
+  // A failed save keeps the window, so that the changes are not lost with it.
+  return WriteFile(file, file.FileName, false, true, false, false, context);
+}

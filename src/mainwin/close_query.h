@@ -1,0 +1,7 @@
+// The question asked when an edit window with unsaved changes is about to close.
+#pragma once
+
+class EditWindow;
+
+// True when the window may close: nothing to save, the user chose No, or the save succeeded.
+bool CloseQuery(EditWindow& window);

@@ -1,0 +1,120 @@
+// Opening edit windows (the main window's part of it: tabs, kinds, reports).
+#include "mainwin/open_edit_window.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "core/line_store.h"
+#include "core/text_file.h"
+#include "editor/edit_window.h"
+#include "mainwin/close_edit_window.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/message_table.h"
+#include "mainwin/window_kind.h"
+#include "structure/language_list.h"
+
+namespace {
+
+std::string FullPath(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(name, ec);
+  return ec ? name : full.lexically_normal().string();
+}
+
+std::string FolderOf(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string NameWithoutFolder(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+bool EndsWithIgnoringCase(const std::string& text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
+                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+void AddSessionFile(const std::string& path) {
+  if (path.empty() || path.front() != '/') return;
+  auto& files = MainWindow.SessionFiles;
+  if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+}
+
+void ApplyDisplayGroup(EditWindow& window) {
+  const ScreenAttr& attr = Session.KindAttr[DisplayGroupOf(window.WindowKind)];
+  FileRec& file = window.File;
+  file.TextAttr = attr.B[0];
+  file.ChartAttr = attr.B[1];
+  file.BlankAttr = attr.B[2];
+  file.BlockAttr = attr.B[3];
+  file.TreeAttr = attr.B[4];
+  file.MapAttr = attr.B[5];
+  file.ExtraAttr = attr.B[6];
+}
+
+// Treeing is drawn with the OEM line-drawing glyphs, which only these fonts have.
+void CheckTreeingFont(const EditWindow& window) {
+  const std::string& font = Session.KindAttr[DisplayGroupOf(window.WindowKind)].FontName;
+  std::string start = font.substr(0, 4);
+  std::transform(start.begin(), start.end(), start.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(c)); });
+  if (std::string_view("term ms l").find(start) == std::string_view::npos)
+    ShowWarning(60, " " + font);
+}
+
+} // namespace
+
+void ActivateEditWindow(EditWindow& window) {
+  Session.ActiveEdit = &window;
+  Session.ActiveFile = &window.File;
+  Session.ActiveWindow = window.Handle;
+}
+
+bool OpenEditWindow(bool withFile) {
+  const std::string name = MainWindow.FileNameBuffer;
+  if (withFile && !CanOpenForReading(name)) return false;
+
+  MainWindow.Windows.push_back(std::make_unique<EditWindow>());
+  EditWindow& window = *MainWindow.Windows.back();
+  MainWindow.OpenFileList.push_back({window.Handle, {}, -1});
+  ActivateEditWindow(window);
+  if (!InitFileRec(window.File)) {
+    CloseEditWindow(window);
+    return false;
+  }
+  FileRec& file = window.File;
+  if (withFile) {
+    file.FileName = FullPath(name);
+    if (!ReadFile(file, file.FileName, false)) {
+      Session.LongLineReport.clear();
+      CloseEditWindow(window);
+      return false;
+    }
+    Session.LastFolder = FolderOf(file.FileName);
+  } else {
+    file.FileName = name;
+    file.LineCount = 1;
+  }
+  AddSessionFile(file.FileName);
+
+  OpenFileEntry& entry = *EntryOf(window.Handle);
+  entry.Name = NameWithoutFolder(file.FileName);
+  AssignLanguage(entry.LanguageIndex, file.FileName);
+  const LanguageDef* language = LanguageAt(entry.LanguageIndex);
+  window.WindowKind =
+      WindowKindOf(LanguageKeyOf(file.FileName), language && language->Registered != 0);
+  window.Caption = std::string(CaptionPrefix(window.WindowKind)) + file.FileName;
+  ApplyDisplayGroup(window);
+  MainWindow.Stage = StartupStage::Editing;
+  window.FileSerial = ++MainWindow.FileSerialCounter;
+
+  if (EndsWithIgnoringCase(file.FileName, ".ref")) file.FileKind = kFileKindReference;
+  if (file.Treed != 0) CheckTreeingFont(window);
+  if (!Session.LongLineReport.empty()) {
+    ShowWarning(59, Session.LongLineReport);
+    Session.LongLineReport.clear();
+  }
+  return true;
+}
