@@ -1,0 +1,145 @@
+// Reading the batch-mode command line.
+#include "app/batch_options.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/headless_dialogs.h"
+
+const char* const kUsageText =
+    "Usage: quorvane [--home DIR] [FILE]...\n"
+    "       quorvane --batch [OPTION]... FILE...\n"
+    "\n"
+    "Without --batch the editor opens a window with one edit window per existing FILE.\n"
+    "\n"
+    "Batch mode runs the same session with nothing on screen: the session defaults, then every\n"
+    "FILE that exists is opened in argument order (the last one is active), then the options\n"
+    "run in the order given. Then every window closes without asking about unsaved changes.\n"
+    "\n"
+    "  --home DIR           the program folder (default: $QUORVANE_HOME, else the folder of\n"
+    "                       the program file)\n"
+    "  --window COLSxROWS   the text area of every edit window in character cells (80x25)\n"
+    "  --keys TEXT          hand TEXT to the active window as a replayed macro: \"##\" and a\n"
+    "                       two-character code runs that command; every other character is\n"
+    "                       typed; carriage returns and line feeds are left out\n"
+    "  --keys-file FILE     the same, with TEXT read from FILE\n"
+    "  --answer A           queue A for the next question or prompt: yes, no, cancel, ok, or\n"
+    "                       text:VALUE (OK with VALUE entered)\n"
+    "  --dump               print the active file's lines, each followed by a line feed\n"
+    "  --state              print the active window's state as key=value lines\n"
+    "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
+    "  --save-html FILE     write the active file to FILE as an HTML page\n"
+    "  --help               print this text\n"
+    "  --                   every later argument is a FILE\n"
+    "\n"
+    "Standard output shows, in the order they happen, each message box as \"message N: TEXT\",\n"
+    "each question as \"question: TEXT -> ANSWER\" (\"(no answer)\" when none was queued), and\n"
+    "the output of --dump and --state.\n"
+    "\n"
+    "Exit status: 0 when every option ran; 1 when an option could not be carried out (no file\n"
+    "open, or a save failed); 2 on bad usage; 3 when a question had no answer.\n";
+
+namespace {
+
+bool ParseSize(const std::string& text, int& cols, int& rows) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto colsEnd = std::from_chars(begin, begin + x, cols);
+  const auto rowsEnd = std::from_chars(begin + x + 1, end, rows);
+  return colsEnd.ec == std::errc() && colsEnd.ptr == begin + x && rowsEnd.ec == std::errc() &&
+         rowsEnd.ptr == end && cols >= 1 && cols <= 1000 && rows >= 1 && rows <= 1000;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& text) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return false;
+  text = bytes.str();
+  return true;
+}
+
+} // namespace
+
+std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& args,
+                                              std::string& error) {
+  BatchOptions options;
+  bool filesOnly = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (filesOnly || !arg.starts_with("--")) {
+      options.Files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      filesOnly = true;
+      continue;
+    }
+    if (arg == "--help") {
+      options.Help = true;
+      continue;
+    }
+    if (arg == "--dump" || arg == "--state") {
+      BatchStep step;
+      step.What = arg == "--dump" ? BatchStep::Kind::Dump : BatchStep::Kind::State;
+      options.Steps.push_back(step);
+      continue;
+    }
+    const bool takesValue = arg == "--home" || arg == "--window" || arg == "--keys" ||
+                            arg == "--keys-file" || arg == "--answer" || arg == "--save-as" ||
+                            arg == "--save-html";
+    if (!takesValue) {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    BatchStep step;
+    step.Value = value;
+    if (arg == "--home") {
+      if (value.empty()) {
+        error = "--home needs a folder";
+        return std::nullopt;
+      }
+      options.Home = value;
+      continue;
+    }
+    if (arg == "--window") {
+      if (!ParseSize(value, step.Cols, step.Rows)) {
+        error = "--window wants COLSxROWS, each 1 to 1000, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Window;
+    } else if (arg == "--keys") {
+      step.What = BatchStep::Kind::Keys;
+    } else if (arg == "--keys-file") {
+      if (!ReadWholeFile(value, step.Value)) {
+        error = "cannot read the keys file " + value;
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Keys;
+    } else if (arg == "--answer") {
+      if (!HeadlessDialogs::IsAnswer(value)) {
+        error = "--answer wants yes, no, cancel, ok or text:VALUE, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Answer;
+    } else {
+      if (value.empty()) {
+        error = arg + " needs a file name";
+        return std::nullopt;
+      }
+      step.What = arg == "--save-as" ? BatchStep::Kind::SaveAs : BatchStep::Kind::SaveHtml;
+    }
+    options.Steps.push_back(std::move(step));
+  }
+  return options;
+}

@@ -1,0 +1,28 @@
+// The command line of batch mode, read and checked before anything runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BatchStep {
+  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml };
+  Kind What = Kind::Dump;
+  std::string Value; // the keys, the answer or the target file
+  int Cols = 0;
+  int Rows = 0;
+};
+
+struct BatchOptions {
+  bool Help = false;
+  std::string Home;
+  std::vector<std::string> Files;
+  std::vector<BatchStep> Steps; // in the order given
+};
+
+// Reads the arguments that follow "--batch". Bad usage gives nothing, with the reason in error.
+// "--" ends the options: every argument after it is a file.
+std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& args,
+                                              std::string& error);
+// The text of --help.
+extern const char* const kUsageText;

@@ -1,0 +1,136 @@
+// Running a batch session.
+#include "app/batch_run.h"
+
+#include <cstdlib>
+
+#include "app/batch_keys.h"
+#include "app/batch_options.h"
+#include "app/program_folder.h"
+#include "core/line_store.h"
+#include "core/text_file.h"
+#include "editor/edit_window.h"
+#include "editor/window_list.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/open_edit_window.h"
+#include "mainwin/session_start.h"
+#include "platform/headless_dialogs.h"
+
+namespace {
+
+void Dump(const FileRec& file, std::ostream& out) {
+  for (const LineRec* line = FirstLine(file); line; line = line->Next)
+    out << TextOf(line) << '\n';
+}
+
+std::string BlockText(const EditWindow& window) {
+  if (!Session.BlockBeginLine || !Session.BlockEndLine || Session.BlockBeginWin != window.Handle ||
+      Session.BlockEndWin != window.Handle)
+    return "none";
+  return std::to_string(LineNumberOf(Session.BlockBeginLine)) + ":" +
+         std::to_string(Session.BlockBeginCol) + "-" +
+         std::to_string(LineNumberOf(Session.BlockEndLine)) + ":" +
+         std::to_string(Session.BlockEndCol);
+}
+
+void State(std::ostream& out) {
+  const EditWindow* window = Session.ActiveEdit;
+  if (window) {
+    const FileRec& file = window->File;
+    out << "file=" << file.FileName << '\n'
+        << "line=" << file.CurLineNo << '\n'
+        << "col=" << file.CursorCol << '\n'
+        << "row=" << file.CursorRow << '\n'
+        << "top=" << (file.TopLine ? LineNumberOf(file.TopLine) : 0) << '\n'
+        << "left=" << file.LeftCol << '\n'
+        << "lines=" << file.LineCount << '\n'
+        << "modified=" << int(file.Modified != 0) << '\n'
+        << "treed=" << int(file.Treed) << '\n'
+        << "trim=" << int(file.TrimLevel) << '\n'
+        << "insert=" << int(window->InsertMode) << '\n'
+        << "block=" << BlockText(*window) << '\n'
+        << "blockhidden=" << int(Session.BlockHidden) << '\n';
+  }
+  out << "windows=" << OpenWindows().size() << '\n';
+}
+
+const char* StepName(BatchStep::Kind kind) {
+  switch (kind) {
+  case BatchStep::Kind::Keys:
+    return "--keys";
+  case BatchStep::Kind::SaveAs:
+    return "--save-as";
+  case BatchStep::Kind::SaveHtml:
+    return "--save-html";
+  default:
+    return "";
+  }
+}
+
+// Runs one step; false when it could not be carried out.
+bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
+             std::ostream& err) {
+  EditWindow* window = Session.ActiveEdit;
+  switch (step.What) {
+  case BatchStep::Kind::Window:
+    for (EditWindow* w : OpenWindows()) {
+      w->File.ColsVisible = step.Cols;
+      w->File.RowsVisible = step.Rows;
+    }
+    return true;
+  case BatchStep::Kind::Answer:
+    dialogs.QueueAnswer(step.Value);
+    return true;
+  case BatchStep::Kind::Dump:
+    if (window) Dump(window->File, out);
+    return true;
+  case BatchStep::Kind::State:
+    State(out);
+    return true;
+  default:
+    break;
+  }
+  if (!window) {
+    err << "quorvane: " << StepName(step.What) << ": no file is open\n";
+    return false;
+  }
+  if (step.What == BatchStep::Kind::Keys) return ReplayKeys(step.Value);
+  SaveContext context;
+  context.WindowKind = window->WindowKind;
+  context.TrimShowsSpacers = window->TrimSpacersShown;
+  const bool asHtml = step.What == BatchStep::Kind::SaveHtml;
+  if (WriteFile(window->File, step.Value, false, false, false, asHtml, context)) return true;
+  err << "quorvane: " << StepName(step.What) << ": " << step.Value << " was not written\n";
+  return false;
+}
+
+} // namespace
+
+int RunBatch(const std::vector<std::string>& args, const std::string& executable, std::ostream& out,
+             std::ostream& err) {
+  std::string error;
+  const std::optional<BatchOptions> options = ParseBatchOptions(args, error);
+  if (!options) {
+    err << "quorvane: " << error << "\nTry 'quorvane --help'.\n";
+    return kBatchBadUsage;
+  }
+  if (options->Help) {
+    out << kUsageText;
+    return kBatchOk;
+  }
+
+  HeadlessDialogs dialogs(out);
+  InstallDialogs(&dialogs);
+  StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
+  for (const std::string& file : options->Files) {
+    MainWindow.FileNameBuffer = file;
+    OpenEditWindow(true);
+  }
+  bool allRan = true;
+  for (const BatchStep& step : options->Steps)
+    if (!RunStep(step, dialogs, out, err)) allRan = false;
+  EndSession();
+  out.flush();
+  InstallDialogs(nullptr);
+  if (dialogs.HadUnanswered()) return kBatchUnanswered;
+  return allRan ? kBatchOk : kBatchOptionFailed;
+}

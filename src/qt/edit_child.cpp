@@ -1,0 +1,31 @@
+// An edit window's MDI child: asks before it closes, then releases the model's window.
+#include "qt/edit_child.h"
+
+#include <QCloseEvent>
+
+#include "editor/edit_window.h"
+#include "editor/window_list.h"
+#include "mainwin/close_edit_window.h"
+#include "mainwin/close_query.h"
+#include "qt/edit_view.h"
+
+EditChild::EditChild(EditWindow& window, QWidget* parent)
+    : QMdiSubWindow(parent), handle_(window.Handle) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWidget(new EditView(window));
+  setWindowTitle(QString::fromLocal8Bit(window.Caption));
+}
+
+void EditChild::closeEvent(QCloseEvent* event) {
+  EditWindow* window = FindWindow(handle_);
+  if (window && !CloseQuery(*window)) {
+    event->ignore();
+    return;
+  }
+  // The view holds a reference to the model's window: it goes first.
+  QWidget* view = widget();
+  setWidget(nullptr);
+  delete view;
+  if (window) CloseEditWindow(*window);
+  QMdiSubWindow::closeEvent(event);
+}

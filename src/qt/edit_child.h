@@ -1,0 +1,24 @@
+// The MDI child window around one edit window's view.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "core/session_options.h"
+
+class EditWindow;
+
+class EditChild : public QMdiSubWindow {
+  Q_OBJECT
+public:
+  // Shows the window's view, captioned with the window's caption. The child deletes itself when
+  // it closes, and the model's window with it.
+  explicit EditChild(EditWindow& window, QWidget* parent = nullptr);
+
+  WindowHandle Handle() const { return handle_; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  WindowHandle handle_;
+};

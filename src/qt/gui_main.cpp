@@ -1,0 +1,81 @@
+// Starting the windowed editor: the Qt services, the session and the main window.
+#include "qt/gui_main.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch_options.h"
+#include "app/program_folder.h"
+#include "mainwin/session_start.h"
+#include "platform/clipboard.h"
+#include "platform/font_metrics.h"
+#include "platform/launcher.h"
+#include "platform/printer.h"
+#include "platform/timers.h"
+#include "qt/main_frame.h"
+#include "qt/qt_clipboard.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_font_metrics.h"
+#include "qt/qt_launcher.h"
+#include "qt/qt_printer.h"
+#include "qt/qt_timers.h"
+
+int RunGui(int argc, char** argv) {
+  std::string home;
+  std::vector<std::string> files;
+  bool filesOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (filesOnly || !arg.starts_with("--")) {
+      files.push_back(arg);
+    } else if (arg == "--") {
+      filesOnly = true;
+    } else if (arg == "--help") {
+      std::cout << kUsageText;
+      return 0;
+    } else if (arg == "--home" && i + 1 < argc && *argv[i + 1]) {
+      home = argv[++i];
+    } else {
+      std::cerr << "quorvane: unknown option or missing value: " << arg
+                << "\nTry 'quorvane --help'.\n";
+      return 2;
+    }
+  }
+
+  QApplication app(argc, argv);
+  QtDialogs dialogs;
+  QtClipboard clipboard;
+  QtTimers timers;
+  QtFontMetrics metrics;
+  QtLauncher launcher;
+  QtPrinter printer;
+  InstallDialogs(&dialogs);
+  InstallClipboard(&clipboard);
+  InstallTimers(&timers);
+  InstallFontMetrics(&metrics);
+  InstallLauncher(&launcher);
+  InstallPrinter(&printer);
+
+  StartSession(ProgramPathFor(home, std::getenv("QUORVANE_HOME"), ExecutablePath(argv[0])));
+  int status = 0;
+  {
+    MainFrame frame;
+    dialogs.SetParent(&frame);
+    frame.show();
+    for (const std::string& file : files)
+      frame.OpenFile(file);
+    status = QApplication::exec();
+    dialogs.SetParent(nullptr);
+  }
+  EndSession();
+  InstallPrinter(nullptr);
+  InstallLauncher(nullptr);
+  InstallFontMetrics(nullptr);
+  InstallTimers(nullptr);
+  InstallClipboard(nullptr);
+  InstallDialogs(nullptr);
+  return status;
+}

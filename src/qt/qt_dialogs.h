@@ -1,0 +1,20 @@
+// Message boxes and the one-line prompt as Qt shows them.
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+class QtDialogs : public Dialogs {
+public:
+  // parent may be none; the boxes then stand alone.
+  explicit QtDialogs(QWidget* parent = nullptr) : Parent(parent) {}
+  void SetParent(QWidget* parent) { Parent = parent; }
+
+  BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
+  std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
+                                    std::string_view initial) override;
+
+private:
+  QWidget* Parent;
+};
