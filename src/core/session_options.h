@@ -96,6 +96,7 @@ struct SessionOptions {
   LineRec* LastUndoLine = nullptr;
   bool RecoveryOn = true;        // Options > Auto Undo/Ovr text recovery
   bool TemplatePlayback = false; // on while a coding template plays
+  int32_t AutoIndentDepth = 100; // lines Tab and Backspace search upwards; 0 = no search
   std::string DeletedChars;
   std::string DeletedCharsHistory;
 

@@ -5,9 +5,9 @@
 
 #include "core/file_rec.h"
 #include "core/session_options.h"
+#include "editor/window_screen.h"
 
 inline constexpr int kWindowKindHtml = 7;
-#include "editor/window_screen.h"
 
 class EditWindow {
 public:

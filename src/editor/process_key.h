@@ -8,3 +8,11 @@ class EditWindow;
 // Runs one command code (two characters, or one typed character) in the window, then carries out
 // the repaint it asked for.
 void ProcessKey(EditWindow& window, std::string_view code);
+
+// A typed character as the user's key gives it: refused in a reference file, else inserted.
+void TypeKey(EditWindow& window, char ch);
+
+// The command families live above the editor; they install their runner here. Without one,
+// two-character codes do nothing.
+using CommandRunner = void (*)(EditWindow& window, std::string_view code);
+void SetCommandRunner(CommandRunner runner);

@@ -1,0 +1,14 @@
+// The command families: which code runs which command, and what unknown codes do.
+#pragma once
+
+#include <string_view>
+
+class EditWindow;
+
+enum class CommandFamily { Alt, Template, Ctrl, FunctionKey, Reserved, General };
+
+CommandFamily FamilyOf(std::string_view code);
+// Runs a two-character code in the window (the dispatcher has recorded it already).
+void RunCommand(EditWindow& window, std::string_view code);
+// Makes the dispatcher run codes through RunCommand; called once at start-up.
+void InstallCommandFamilies();

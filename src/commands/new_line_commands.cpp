@@ -1,0 +1,60 @@
+// Enter, Tab and the new-line commands.
+#include "commands/new_line_commands.h"
+
+#include "core/undo_store.h"
+#include "editor/cursor_steps.h"
+#include "editor/edit_guards.h"
+#include "editor/edit_window.h"
+#include "editor/line_edit.h"
+#include "editor/line_edit_new_line.h"
+#include "editor/line_edit_tab.h"
+#include "editor/repaint_flags.h"
+#include "editor/word_class.h"
+
+namespace {
+enum class NewLineUndo { Record, None };
+
+void OpenIndentedLine(EditWindow& window, bool keepColumn, NewLineUndo undo) {
+  FileRec& file = window.File;
+  const int column = file.CursorCol;
+  file.CursorCol = EndOfTextColumn(file.CurLine);
+  OpenLineBelow(window);
+  if (undo == NewLineUndo::Record) {
+    Session.LastUndoLine = file.CurLine;
+    RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "Insert line",
+               CursorLineNumberText(window));
+  }
+  if (keepColumn) {
+    file.CursorCol = column;
+    BringColumnIntoView(file, 1);
+  }
+  Session.RepaintFlags = kRepaintAll;
+}
+} // namespace
+
+void EnterCommand(EditWindow& window, bool) {
+  if (RefusedInTrimMode(window)) return;
+  NewLineKey(window);
+  Session.RepaintFlags = kRepaintAll;
+}
+
+void TabCommand(EditWindow& window, bool) {
+  // Tab inserts spaces inside the text: an edit a reference file refuses.
+  if (RefusedInReferenceFile(window)) return;
+  const int oldLeft = window.File.LeftCol;
+  TabKey(window, Session.TemplatePlayback);
+  Session.RepaintFlags = window.File.LeftCol == oldLeft ? kRepaintCursorLine : kRepaintAll;
+}
+
+void NewLineSameIndentCommand(EditWindow& window, bool) {
+  if (RefusedInTrimMode(window)) return;
+  OpenIndentedLine(window, false, NewLineUndo::Record);
+}
+
+void NewLineToCursorCommand(EditWindow& window, bool) {
+  OpenIndentedLine(window, true, NewLineUndo::Record);
+}
+
+void NewLineKeepColumnCommand(EditWindow& window, bool) {
+  OpenIndentedLine(window, true, NewLineUndo::None);
+}

@@ -1,0 +1,17 @@
+// Refusing edits in tree-trim mode and in reference files.
+#include "editor/edit_guards.h"
+
+#include "editor/edit_window.h"
+#include "mainwin/message_table.h"
+
+bool RefusedInTrimMode(const EditWindow& window) {
+  if (window.File.TrimLevel == 0) return false;
+  ShowWarning(kMessageTrimMode);
+  return true;
+}
+
+bool RefusedInReferenceFile(const EditWindow& window) {
+  if (window.File.FileKind != kFileKindReference) return false;
+  ShowWarning(kMessageReferenceFile);
+  return true;
+}

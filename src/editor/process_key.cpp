@@ -1,0 +1,48 @@
+// The dispatcher of command codes: macro recording, the last code, the families, the repaint.
+#include "editor/process_key.h"
+
+#include <cctype>
+
+#include "core/session_options.h"
+#include "editor/caret.h"
+#include "editor/edit_guards.h"
+#include "editor/edit_window.h"
+#include "editor/line_edit.h"
+#include "editor/macro_recorder.h"
+#include "editor/repaint.h"
+#include "editor/window_list.h"
+
+namespace {
+CommandRunner runCommand = nullptr;
+
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+} // namespace
+
+void SetCommandRunner(CommandRunner runner) {
+  runCommand = runner;
+}
+
+void TypeKey(EditWindow& window, char ch) {
+  if (!RefusedInReferenceFile(window)) TypeChar(window, ch);
+}
+
+void ProcessKey(EditWindow& window, std::string_view code) {
+  if (!OpenWindows().empty()) HideCaret(window);
+  window.Screen.TreeLineBox.Shown = false;
+  Session.RepaintFlags = 0;
+  if (code.size() == 1) {
+    TypeKey(window, code[0]);
+  } else if (code.size() == 2) {
+    if (MacroRecording()) RecordMacroCode(code);
+    Session.LastCode = std::string(code);
+    Session.CodeUpper = Session.LastCode;
+    for (char& c : Session.CodeUpper)
+      c = Upper(c);
+    Session.PlainKey = Session.CodeUpper[0] == code[0];
+    if (runCommand) runCommand(window, code);
+    if (Session.CodeUpper[0] == 'B') return;
+  }
+  if (Session.ActiveFile) ApplyRepaint();
+}
