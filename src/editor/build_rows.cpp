@@ -7,29 +7,16 @@
 #include "editor/edit_window.h"
 #include "editor/row_runs.h"
 #include "editor/shown_lines.h"
+#include "structure/tree_trim.h"
 
 namespace {
 
-// The deepest level hidden below the row's line, and whether a hidden spacer sits directly above.
 void ComputeTrimMarks(const EditWindow& window, RowRec& row) {
   row.TrimBelow = 0;
   row.TrimHidden = 0;
-  const FileRec& file = window.File;
-  if (file.TrimLevel == 0 || !row.Line) return;
-  if (!window.TrimSpacersShown && row.Line->Prev) {
-    const LineNote* above = TrimNoteOf(row.Line->Prev);
-    if (above && above->Kind == kNoteTreeSpacer) row.TrimHidden = 1;
-  }
-  const LineNote* own = TrimNoteOf(row.Line);
-  if (own && own->Kind == kNoteTreeSpacer) return;
-  uint8_t deepest = 0;
-  for (const LineRec* line = row.Line->Next; line; line = line->Next) {
-    const LineNote* note = TrimNoteOf(line);
-    if (!note) continue;
-    if (note->D2 <= file.TrimLevel) break;
-    deepest = std::max(deepest, note->D2);
-  }
-  row.TrimBelow = deepest;
+  if (window.File.TrimLevel == 0 || !row.Line) return;
+  row.TrimHidden = TrimHiddenAbove(row.Line, SpacersShown(window)) ? 1 : 0;
+  row.TrimBelow = TrimBelowOf(window.File, row.Line);
 }
 
 RowRec MakeRow(EditWindow& window, LineRec* line, int lineNo) {

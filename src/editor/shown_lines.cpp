@@ -2,29 +2,18 @@
 #include "editor/shown_lines.h"
 
 #include "editor/edit_window.h"
+#include "structure/tree_trim.h"
 
-const LineNote* TrimNoteOf(const LineRec* line) {
-  for (const LineNote* note = line->Notes; note; note = note->Next)
-    if (note->Kind == kNoteTreeLevel || note->Kind == kNoteTreeSpacer) return note;
-  return nullptr;
+bool SpacersShown(const EditWindow& window) {
+  return window.TrimSpacersShown;
 }
 
 bool IsShownLine(const EditWindow& window, const LineRec* line) {
-  const int level = window.File.TrimLevel;
-  if (level == 0) return true;
-  const LineNote* note = TrimNoteOf(line);
-  if (!note) return true;
-  if (note->D2 > level) return false;
-  return note->Kind != kNoteTreeSpacer || window.TrimSpacersShown;
+  return LineShownInTrim(window.File, line, SpacersShown(window));
 }
 
 LineRec* NextShownLine(const EditWindow& window, LineRec* line, int& passed) {
-  passed = 0;
-  for (line = line->Next; line; line = line->Next) {
-    ++passed;
-    if (IsShownLine(window, line)) return line;
-  }
-  return nullptr;
+  return NextShownLine(window.File, line, SpacersShown(window), passed);
 }
 
 LineRec* PrevShownLine(const EditWindow& window, LineRec* line, int& passed) {

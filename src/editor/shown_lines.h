@@ -5,8 +5,8 @@
 
 class EditWindow;
 
-// The line's tree-trim note (kind 254 or 255), none when it has none.
-const LineNote* TrimNoteOf(const LineRec* line);
+// The window's tree-trim "Spacers" box.
+bool SpacersShown(const EditWindow& window);
 bool IsShownLine(const EditWindow& window, const LineRec* line);
 // The next (previous) shown line after (before) line, none at the end; passed counts the lines
 // stepped over, the shown one included.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct LineRec;
+
 #include "editor/status_bar.h"
 #include "editor/view_units.h"
 
@@ -79,5 +81,6 @@ struct WindowScreen {
   StatusBar Status;
 
   bool FoundTextShown = false;
-  InfoBox TreeLineBox; // txtTreeLine
+  LineRec* PanTopLine = nullptr; // the top line when the running pan began
+  InfoBox TreeLineBox;           // txtTreeLine
 };

@@ -1,0 +1,138 @@
+// Moving the view and the cursor: column into view, one row up or down, jumps and found text.
+#include "editor/scroll.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/line_rec.h"
+#include "core/session_options.h"
+#include "editor/build_rows.h"
+#include "editor/edit_window.h"
+#include "editor/form_resize.h"
+#include "editor/place_cursor.h"
+#include "editor/repaint.h"
+#include "editor/shown_lines.h"
+#include "editor/window_list.h"
+#include "structure/tree_trim.h"
+
+ActivateWindowFn ActivateWindowHook = nullptr;
+
+namespace {
+constexpr uint8_t kPanelSilver = 7;
+
+EditWindow* WindowOfFile(const FileRec& file) {
+  for (EditWindow* window : OpenWindows())
+    if (&window->File == &file) return window;
+  return nullptr;
+}
+} // namespace
+
+void BringColumnIntoView(FileRec& file, int margin) {
+  if (file.CursorCol < file.LeftCol) {
+    file.LeftCol = file.CursorCol;
+  } else if (file.CursorCol >= file.LeftCol + file.ColsVisible - margin) {
+    file.LeftCol = file.CursorCol + std::min(file.ColsVisible, margin) - file.ColsVisible;
+  }
+  file.LeftCol = std::max(file.LeftCol, 1);
+  if (EditWindow* window = WindowOfFile(file)) {
+    window->Screen.HScroll.Position = file.CursorCol;
+    if (window->Screen.TabLineShown) FollowTabLine(*window);
+  }
+}
+
+void RowUp(EditWindow& window) {
+  FileRec& file = window.File;
+  if (file.CursorRow <= 1) {
+    ScrollRowsDown(window);
+    file.CursorRow = 1;
+  } else {
+    --file.CursorRow;
+  }
+  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow)))
+    file.CurLine = line;
+  else if (file.CurLine && file.CurLine->Prev)
+    file.CurLine = file.CurLine->Prev;
+}
+
+void RowDown(EditWindow& window) {
+  FileRec& file = window.File;
+  int passed = 0;
+  if (!file.CurLine || !NextShownLine(window, file.CurLine, passed)) return;
+  if (file.CursorRow < file.RowsVisible - 1)
+    ++file.CursorRow;
+  else
+    ScrollRowsUp(window);
+  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow)))
+    file.CurLine = line;
+  else
+    --file.CursorRow;
+}
+
+void FollowCursorRow(EditWindow& window) {
+  FileRec& file = window.File;
+  LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow));
+  while (!line && file.CursorRow > 1) {
+    --file.CursorRow;
+    line = LineOfRow(file, ScreenRow(file.CursorRow));
+  }
+  if (line) file.CurLine = line;
+  PlaceCursor(window);
+}
+
+void GoToPosition(EditWindow& window, LineRec* line, int col) {
+  if (Session.ActiveEdit != &window && ActivateWindowHook) ActivateWindowHook(window);
+  FileRec& file = window.File;
+  file.CurLine = line;
+  if (RowOf(file, line)) {
+    file.CursorRow = RowNumberOf(file, line).Value;
+  } else {
+    file.TopLine = line;
+    file.CursorRow = 1;
+    if (file.TrimLevel != 0) {
+      if (const uint8_t level = TreeLevelOf(line)) file.TrimLevel = level;
+      BuildRows(window);
+    }
+  }
+  file.CursorCol = std::clamp(col, 1, kMaxLineLength);
+}
+
+void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor) {
+  FileRec& file = window.File;
+  const int cols = file.ColsVisible;
+  const int start = atCursor ? file.CursorCol : file.CursorCol - len;
+  if (len < cols) {
+    const int width = std::max(pixelWidth / std::max(file.CharWidth, 1), len);
+    const auto outside = [&](int col) { return col < file.LeftCol || col >= file.LeftCol + cols; };
+    if (outside(start) || outside(start + width))
+      file.LeftCol = std::max(width < cols ? start - (cols - width) / 2 : start, 1);
+  } else {
+    file.LeftCol = std::max(atCursor ? start : start + len - cols + 1, 1);
+  }
+  BringColumnIntoView(file, 0);
+  if (file.TrimLevel != 0) return;
+  const int half = file.RowsVisible / 2;
+  while (file.CursorRow > half + half / 2 && file.TopLine && file.TopLine->Next) {
+    file.TopLine = file.TopLine->Next;
+    --file.CursorRow;
+  }
+  while (file.CursorRow < half - half / 2 && file.TopLine && file.TopLine->Prev) {
+    file.TopLine = file.TopLine->Prev;
+    ++file.CursorRow;
+  }
+}
+
+void EndPan(EditWindow& window) {
+  if (Session.SpinRow == 0) return;
+  FileRec& file = window.File;
+  window.Screen.Status.LineNo.Bg = kPanelSilver;
+  Session.MouseAnchor = 0;
+  const int panRow = std::abs(Session.SpinRow);
+  if (window.Screen.PanTopLine) file.TopLine = window.Screen.PanTopLine;
+  window.Screen.PanTopLine = nullptr;
+  BuildRows(window);
+  file.CursorRow = std::clamp(panRow, 1, std::max<int>(static_cast<int>(file.RowCache.size()), 1));
+  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow))) file.CurLine = line;
+  Session.SpinRow = 0;
+  DrawAllRows(window, true);
+  PlaceCursor(window);
+}

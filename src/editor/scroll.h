@@ -1,0 +1,26 @@
+// Moving the view and the cursor: column into view, one row up or down, jumps and found text.
+#pragma once
+
+#include "core/file_rec.h"
+
+class EditWindow;
+
+// Scrolls sideways so that the cursor column lies inside the view, margin columns from its edge.
+void BringColumnIntoView(FileRec& file, int margin);
+// The cursor one shown row up or down, shifting the row cache at the window's edge.
+void RowUp(EditWindow& window);
+void RowDown(EditWindow& window);
+// Takes the line on the cursor row as the cursor line, moving up off rows past the end.
+void FollowCursorRow(EditWindow& window);
+
+// Brings window forward (through the hook the main window installs) and puts the cursor on line,
+// column col: on its row when shown, else with line as the top line.
+using ActivateWindowFn = void (*)(EditWindow& window);
+extern ActivateWindowFn ActivateWindowHook;
+void GoToPosition(EditWindow& window, LineRec* line, int col);
+
+// Scrolls so that a found text of len characters and pixelWidth pixels, starting at the cursor
+// column (atCursor) or ending there, is in view, and centres the cursor row.
+void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor);
+// Ends a running pan: the view returns to its top line and the cursor to the pan row.
+void EndPan(EditWindow& window);
