@@ -78,10 +78,13 @@ void ParseFormatLine(LanguageDef& def, std::string_view line) {
   if (blank == std::string_view::npos || blank + 1 >= line.size()) return;
   def.Spacer = line[blank + 1];
   const size_t p = blank + 2; // the spacer's position counting from 1
-  std::string end = Cut(line.substr(std::min(p, line.size()), p - 1), kShortFieldMax);
+  // The end field is one wider than the start, so a three-character end behind a
+  // three-character start only fits when the blanks are dropped before the cut to 3.
+  std::string end(line.substr(std::min(p, line.size()), p - 1));
   if (end.find('0') != std::string::npos) end.clear();
-  end.erase(0, end.find_first_not_of(' ') == std::string::npos ? end.size()
-                                                               : end.find_first_not_of(' '));
+  const size_t first = end.find_first_not_of(' ');
+  end = first == std::string::npos ? std::string()
+                                   : Cut(std::string_view(end).substr(first), kShortFieldMax);
   def.CommentEnd = end;
   const size_t caseMark = line.find("/c");
   if (caseMark != std::string_view::npos && caseMark + 2 < line.size())
