@@ -1,0 +1,203 @@
+// Mouse clicks, drags with automatic scrolling, and double clicks in an edit window's client area.
+#include "editor/mouse.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/session_options.h"
+#include "editor/build_rows.h"
+#include "editor/edit_window.h"
+#include "editor/line_edit.h"
+#include "editor/place_cursor.h"
+#include "editor/repaint.h"
+#include "editor/scroll.h"
+#include "structure/tree_trim.h"
+
+SelectionExtender ExtendSelectionHook = nullptr;
+WordSelector SelectWordHook = nullptr;
+
+namespace {
+
+constexpr uint8_t kPanelSilver = 7;
+
+int RowAt(const FileRec& file, int y) {
+  return y / std::max(file.LineHeight, 1) + 1;
+}
+
+int ColAt(const FileRec& file, int x) {
+  return std::max((x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol, 1);
+}
+
+void Extend(EditWindow& window, int row, int col) {
+  if (ExtendSelectionHook) ExtendSelectionHook(window, row, col);
+}
+
+void ShowTrimInfo(EditWindow& window, const RowRec& row, int y) {
+  const FileRec& file = window.File;
+  InfoBox& box = window.Screen.TreeLineBox;
+  const int hidden = row.TrimBelow ? row.TrimBelow - file.TrimLevel : 0;
+  box.Text = "Line " + std::to_string(row.LineNo) + " :  " + std::to_string(hidden) +
+             " Hidden lower levels";
+  if (window.TrimSpacersShown) {
+    box.Width = 200;
+  } else {
+    box.Width = 450;
+    box.Text +=
+        "  &  " + std::to_string(SpacerLinesAbove(row.Line)) + " Comment/Blank spacer lines above";
+  }
+  box.X = file.TextLeft - 6;
+  box.Y = y;
+  box.Shown = true;
+  if (window.Screen.Sink) window.Screen.Sink->CursorPlaced();
+}
+
+} // namespace
+
+void MouseDown(EditWindow& window, int x, int y) {
+  FileRec& file = window.File;
+  if (Session.SpinRow != 0) {
+    Session.DragLine = nullptr;
+    Session.MouseAnchor = 0;
+    return;
+  }
+  Session.MouseRow = RowAt(file, y);
+  if (x < file.TextLeft) {
+    if (file.TrimLevel == 0) return;
+    const size_t index = static_cast<size_t>(Session.MouseRow - 1);
+    if (Session.MouseRow >= 1 && index < file.RowCache.size())
+      ShowTrimInfo(window, file.RowCache[index], y);
+    return;
+  }
+  Session.MouseCol = ColAt(file, x);
+  Session.DragLine = nullptr;
+}
+
+void MouseDrag(EditWindow& window, int x, int y) {
+  if (Session.PaintSuspended) return;
+  FileRec& file = window.File;
+  const int r = y < 0 ? 0 : RowAt(file, y);
+  const int c = ColAt(file, x);
+  int zone = 0;
+  if (r <= 0)
+    zone = kDragAbove;
+  else if (r >= file.RowsVisible)
+    zone = kDragBelow;
+  else if (x < file.TextLeft)
+    zone = kDragLeft;
+  else if (c >= file.LeftCol + file.ColsVisible)
+    zone = kDragRight;
+  Session.MouseAnchor = zone;
+  if (zone == kDragAbove || zone == kDragBelow) Session.DragColumnOrRow = c;
+  if (zone == kDragLeft || zone == kDragRight) Session.DragColumnOrRow = r;
+  if (zone == kDragAbove) {
+    if (LineRec* line = LineOfRow(file, ScreenRow(1))) file.CurLine = line;
+    file.CursorRow = 1;
+  } else if (zone == kDragBelow) {
+    int row = std::min<int>(r, static_cast<int>(file.RowCache.size()));
+    while (row > 1 && !LineOfRow(file, ScreenRow(row)))
+      --row;
+    if (LineRec* line = LineOfRow(file, ScreenRow(row))) file.CurLine = line;
+    file.CursorRow = std::max(row, 1);
+  } else if (zone != 0) {
+    file.CursorRow = r;
+  }
+  if (zone != 0) {
+    file.CursorCol = c;
+    PlaceCursor(window);
+    return;
+  }
+  if (r != Session.MouseRow || c != Session.MouseCol) Extend(window, r, c);
+}
+
+void AutoScrollTick(EditWindow& window) {
+  if (Session.PaintSuspended) return;
+  FileRec& file = window.File;
+  switch (Session.MouseAnchor) {
+  case kDragAbove:
+    ScrollRowsDown(window);
+    Extend(window, 1, Session.DragColumnOrRow);
+    break;
+  case kDragBelow:
+    ScrollRowsUp(window);
+    Extend(window, file.RowsVisible, Session.DragColumnOrRow);
+    break;
+  case kDragLeft:
+    if (file.LeftCol >= 2) {
+      CursorLeft(window);
+      Extend(window, Session.DragColumnOrRow, file.LeftCol);
+    }
+    break;
+  case kDragRight:
+    if (file.LeftCol + file.ColsVisible <= 256) {
+      CursorRight(window);
+      Extend(window, Session.DragColumnOrRow, file.LeftCol + file.ColsVisible);
+      file.CursorCol = std::min(file.CursorCol, file.LeftCol + file.ColsVisible - 1);
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void MouseUp(EditWindow& window, int x, int y) {
+  FileRec& file = window.File;
+  InfoBox& box = window.Screen.TreeLineBox;
+  if (box.Shown) {
+    box.Shown = false;
+    if (window.Screen.Sink) window.Screen.Sink->CursorPlaced();
+    return;
+  }
+  if (Session.DragLine || Session.MouseAnchor != 0) {
+    Session.PaintSuspended = false;
+    Session.DragLine = nullptr;
+    Session.MouseAnchor = 0;
+  }
+  if (Session.ClickX < 0) {
+    Session.PaintSuspended = false;
+    Session.ClickX = 0;
+  }
+  const int r = RowAt(file, y);
+  LineRec* rowLine = LineOfRow(file, ScreenRow(r));
+  if (Session.SpinRow != 0) {
+    const bool down = Session.SpinRow < 0;
+    const bool stays = down ? r <= -Session.SpinRow : r >= Session.SpinRow;
+    file.CursorCol = ColAt(file, x);
+    if (stays) {
+      Session.SpinRow = down ? -r : r;
+      EndPan(window);
+      return;
+    }
+    // A click outside the pan's rows ends it where the view now stands.
+    Session.SpinRow = 0;
+    window.Screen.PanTopLine = nullptr;
+    window.Screen.Status.LineNo.Bg = kPanelSilver;
+    if (rowLine) {
+      file.CurLine = rowLine;
+      file.CursorRow = r;
+    }
+    Session.ClickX = x;
+    DrawAllRows(window, true);
+    PlaceCursor(window);
+    return;
+  }
+  if (!rowLine) return;
+  Session.ClickX = x;
+  if (x < file.TextLeft) {
+    if (file.TrimLevel == 0) DrawRowRange(window, ScreenRow(r), ScreenRow(r), true);
+    return;
+  }
+  file.CurLine = rowLine;
+  file.CursorRow = r;
+  file.CursorCol =
+      std::min((x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol, kMaxLineLength);
+  PlaceCursor(window);
+}
+
+void DoubleClick(EditWindow& window) {
+  if (Session.ClickX <= window.File.TextLeft) return;
+  Session.ClickX = -Session.ClickX;
+  if (SelectWordHook) SelectWordHook(window);
+  Refresh(window, false);
+  Session.PaintSuspended = true;
+}
