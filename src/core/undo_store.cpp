@@ -168,6 +168,8 @@ void UndoStore::SaveLine(const LineRec* line) {
 void UndoStore::Record(int fileSerial, LineRec* first, LineRec* last, char kind,
                        std::string_view description, std::string_view detail) {
   if (!first) return;
+  // Without a last line an edit covers the first alone; only a split ("X") reads none as two.
+  if (!last && kind != 'X') last = first;
   UndoHeader header;
   header.Kind = kind;
   header.Serial = fileSerial;
