@@ -6,8 +6,13 @@
 #   out       the exact expected standard output
 #   status    the expected exit status (0 when absent)
 #   expect/   files that must exist in the work folder afterwards with exactly these bytes
+#   setup     a bash script run in the work folder first (fixtures git cannot hold: modes, folders,
+#             huge files)
+#   as-nobody present: run as an unprivileged user when the runner is root, so that file
+#             permissions take effect
 # and any fixture files. The scenario runs in a scratch copy of its folder, with a scratch program
-# folder holding the shipped data files.
+# folder holding the shipped data files. In args, out and the expect/ files, $WORK_DIR stands for
+# the work folder and $HOME_DIR for the program folder.
 set -u
 bin=$1
 root=$2
@@ -17,8 +22,8 @@ failed=0
 for dir in "$root"/*/; do
   [ -f "$dir/args" ] || continue
   name=$(basename "$dir")
-  work=$(mktemp -d)
-  home=$(mktemp -d)
+  work=$(cd "$(mktemp -d)" && pwd -P)
+  home=$(cd "$(mktemp -d)" && pwd -P)
   cp -r "$dir"/. "$work"/
   for f in "$data"/*; do
     [ -f "$f" ] && [ "$f" != "$bin" ] && cp "$f" "$home"/
@@ -26,12 +31,20 @@ for dir in "$root"/*/; do
   [ -d "$data/qmhelp" ] && cp -r "$data/qmhelp" "$home"/
   args=()
   while IFS= read -r line || [ -n "$line" ]; do
-    args+=("${line//\$HOME_DIR/$home}")
+    line=${line//\$HOME_DIR/$home}
+    args+=("${line//\$WORK_DIR/$work}")
   done <"$dir/args"
   want_status=0
   [ -f "$dir/status" ] && want_status=$(tr -d ' \n' <"$dir/status")
-  (cd "$work" && "$bin" --batch --home "$home" "${args[@]}" >"$work/.stdout" 2>"$work/.stderr" </dev/null)
+  [ -f "$dir/setup" ] && (cd "$work" && bash ./setup)
+  runner=()
+  if [ -f "$dir/as-nobody" ] && [ "$(id -u)" = 0 ]; then
+    chmod 777 "$work" "$home"
+    runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  (cd "$work" && "${runner[@]}" "$bin" --batch --home "$home" "${args[@]}" >"$work/.stdout" 2>"$work/.stderr" </dev/null)
   got_status=$?
+  sed -i -e "s|$work|\$WORK_DIR|g" -e "s|$home|\$HOME_DIR|g" "$work/.stdout"
   ok=1
   if [ "$got_status" != "$want_status" ]; then
     echo "FAIL $name: exit status $got_status, expected $want_status"
@@ -46,9 +59,10 @@ for dir in "$root"/*/; do
   if [ -d "$dir/expect" ]; then
     for want in "$dir/expect"/*; do
       f=$(basename "$want")
-      if ! cmp -s "$want" "$work/$f"; then
+      sed -e "s|\$WORK_DIR|$work|g" -e "s|\$HOME_DIR|$home|g" "$want" >"$work/.want"
+      if ! cmp -s "$work/.want" "$work/$f"; then
         echo "FAIL $name: file $f differs"
-        diff -u <(od -c "$want") <(od -c "$work/$f" 2>/dev/null) | head -40
+        diff -u <(od -c "$work/.want") <(od -c "$work/$f" 2>/dev/null) | head -40
         ok=0
       fi
     done

@@ -73,7 +73,8 @@ void ActivateEditWindow(EditWindow& window) {
 }
 
 bool OpenEditWindow(bool withFile) {
-  const std::string name = MainWindow.FileNameBuffer;
+  const std::string name =
+      withFile ? FullPath(MainWindow.FileNameBuffer) : MainWindow.FileNameBuffer;
   if (withFile && !CanOpenForReading(name)) return false;
 
   MainWindow.Windows.push_back(std::make_unique<EditWindow>());
@@ -86,7 +87,7 @@ bool OpenEditWindow(bool withFile) {
   }
   FileRec& file = window.File;
   if (withFile) {
-    file.FileName = FullPath(name);
+    file.FileName = name;
     if (!ReadFile(file, file.FileName, false)) {
       Session.LongLineReport.clear();
       CloseEditWindow(window);

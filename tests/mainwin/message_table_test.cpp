@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageTable, EveryUsedSlotHasItsOwnText) {
   // Neighbouring slots must not repeat each other: a shifted row would show the wrong message.
   for (int i = 1; i < kMessageCount; ++i)
-    if (MessageText(i) != "Avail") EXPECT_NE(MessageText(i), MessageText(i - 1)) << i;
+    if (MessageText(i) != "Avail") {
+      EXPECT_NE(MessageText(i), MessageText(i - 1)) << i;
+    }
 }
 
 struct ShowCase {

@@ -1,0 +1,84 @@
+// A batch session run in process: the exit statuses and where the output goes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/batch_run.h"
+
+namespace {
+
+class BatchRun : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::path(testing::TempDir()) / "batch_run_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  int Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--home", folder.string()});
+    out.str({});
+    err.str({});
+    return RunBatch(args, (folder / "quorvane").string(), out, err);
+  }
+
+  std::filesystem::path folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(BatchRun, BadUsageWritesOnlyToTheErrorStream) {
+  EXPECT_EQ(Run({"--nope"}), kBatchBadUsage);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("unknown option --nope"), std::string::npos);
+}
+
+TEST_F(BatchRun, HelpNamesEveryOption) {
+  EXPECT_EQ(Run({"--help"}), kBatchOk);
+  for (const char* option : {"--home", "--window", "--keys", "--keys-file", "--answer", "--dump",
+                             "--state", "--save-as", "--save-html"})
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
+}
+
+TEST_F(BatchRun, DumpsTheLastFileOpenedAndSavesItUnchanged) {
+  const std::string first = Write("a.txt", "first\r\n");
+  const std::string bytes("x\0y\xB3\xFF\r\nsecond\r\n", 15);
+  const std::string second = Write("b.txt", bytes);
+  const std::string copy = (folder / "copy.txt").string();
+  EXPECT_EQ(Run({first, second, (folder / "missing.txt").string(), "--dump", "--save-as", copy}),
+            kBatchOk)
+      << err.str();
+  EXPECT_EQ(out.str(), std::string("x\0y\xB3\xFF\nsecond\n", 13));
+  std::ifstream in(copy, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+TEST_F(BatchRun, StateWithoutAFileCountsNoWindows) {
+  EXPECT_EQ(Run({"--state"}), kBatchOk);
+  EXPECT_EQ(out.str(), "windows=0\n");
+}
+
+TEST_F(BatchRun, AnOptionThatNeedsAFileFailsWithoutOne) {
+  EXPECT_EQ(Run({"--save-as", (folder / "x.txt").string(), "--state"}), kBatchOptionFailed);
+  EXPECT_EQ(out.str(), "windows=0\n");
+  EXPECT_NE(err.str().find("--save-as: no file is open"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.txt"));
+}
+
+TEST_F(BatchRun, StateReportsTheActiveWindow) {
+  const std::string file = Write("s.txt", "one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(Run({file, "--state"}), kBatchOk) << err.str();
+  EXPECT_EQ(out.str(), "file=" + file +
+                           "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\ntreed=0\n"
+                           "trim=0\ninsert=1\nblock=none\nblockhidden=1\nwindows=1\n");
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The main window: one MDI child per opened file, captioned and routed to the model.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_rec.h"
+#include "editor/window_list.h"
+#include "mainwin/session_start.h"
+#include "qt/main_frame.h"
+#include "support/captured_dialogs.h"
+
+namespace {
+
+class MainFrameTest : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::path(testing::TempDir()) / "main_frame_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    StartSession((folder / "quorvane").string());
+  }
+  void TearDown() override {
+    EndSession();
+    std::filesystem::remove_all(folder);
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static QString Title(const std::string& path) {
+    return QString::fromLocal8Bit(" Unreg-language or misc file  : " + path);
+  }
+
+  std::filesystem::path folder;
+  CapturedDialogs dialogs;
+};
+
+TEST_F(MainFrameTest, OpensOneCaptionedChildPerFile) {
+  const std::string a = Write("a.txt", "alpha\r\n");
+  const std::string b = Write("b.txt", "\xC3\xC4 beta\r\n");
+  MainFrame frame;
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  EXPECT_TRUE(frame.OpenFile(a));
+  EXPECT_FALSE(frame.OpenFile((folder / "missing.txt").string()));
+  EXPECT_TRUE(frame.OpenFile(b));
+
+  const QList<QMdiSubWindow*> children = frame.Area()->subWindowList();
+  ASSERT_EQ(children.size(), 2);
+  EXPECT_EQ(children[0]->windowTitle(), Title(a));
+  EXPECT_EQ(children[1]->windowTitle(), Title(b));
+  EXPECT_EQ(OpenWindows().size(), 2u);
+  ASSERT_TRUE(Session.ActiveEdit);
+  EXPECT_EQ(Session.ActiveFile->FileName, b);
+
+  // Activating a child makes its window the one commands act on.
+  frame.Area()->setActiveSubWindow(children[0]);
+  EXPECT_EQ(Session.ActiveFile->FileName, a);
+  EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(MainFrameTest, ClosingAChildReleasesItsWindowUnlessTheUserKeepsIt) {
+  MainFrame frame;
+  frame.show();
+  ASSERT_TRUE(frame.OpenFile(Write("keep.txt", "k\r\n")));
+  ASSERT_TRUE(frame.OpenFile(Write("drop.txt", "d\r\n")));
+  Session.ActiveFile->Modified = 1;
+  QMdiSubWindow* modified = frame.Area()->activeSubWindow();
+  ASSERT_TRUE(modified);
+
+  dialogs.Answer("cancel");
+  modified->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
+  EXPECT_EQ(OpenWindows().size(), 2u);
+
+  dialogs.Answer("no");
+  modified->close();
+  QTest::qWait(0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame.Area()->subWindowList().size(), 1);
+  EXPECT_EQ(OpenWindows().size(), 1u);
+  EXPECT_NE(dialogs.Output().find("-> cancel\n"), std::string::npos);
+  EXPECT_FALSE(dialogs.HadUnanswered());
+
+  frame.close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(OpenWindows().empty());
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Opening and closing edit windows, and the unsaved-changes question.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/line_store.h"
+#include "editor/edit_window.h"
+#include "editor/window_list.h"
+#include "mainwin/close_edit_window.h"
+#include "mainwin/close_query.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/open_edit_window.h"
+#include "mainwin/session_start.h"
+#include "support/captured_dialogs.h"
+
+namespace {
+
+class EditWindowLife : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::path(testing::TempDir()) / "edit_window_life";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    StartSession((folder / "quorvane").string());
+  }
+  void TearDown() override {
+    EndSession();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  EditWindow* Open(const std::string& path) {
+    MainWindow.FileNameBuffer = path;
+    return OpenEditWindow(true) ? Session.ActiveEdit : nullptr;
+  }
+
+  std::filesystem::path folder;
+  CapturedDialogs dialogs;
+};
+
+TEST_F(EditWindowLife, OpensAFileAsTheActiveWindow) {
+  const std::string path = Write("a.txt", "one\r\ntwo\r\n");
+  EditWindow* window = Open(path);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Session.ActiveFile, &window->File);
+  EXPECT_EQ(Session.ActiveWindow, window->Handle);
+  EXPECT_EQ(window->File.FileName, path);
+  EXPECT_EQ(window->File.LineCount, 2);
+  EXPECT_EQ(window->WindowKind, 5);
+  EXPECT_EQ(window->Caption, " Unreg-language or misc file  : " + path);
+  EXPECT_EQ(window->FileSerial, 1);
+  EXPECT_EQ(Session.LastFolder, folder.string() + "/");
+  ASSERT_EQ(MainWindow.OpenFileList.size(), 1u);
+  EXPECT_EQ(MainWindow.OpenFileList[0].Name, "a.txt");
+  EXPECT_EQ(MainWindow.SessionFiles, std::vector<std::string>{path});
+  EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(EditWindowLife, ARelativeNameBecomesAFullPath) {
+  Write("rel.txt", "x\r\n");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  EditWindow* window = Open("./rel.txt");
+  std::filesystem::current_path(previous);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->File.FileName, (folder / "rel.txt").string());
+}
+
+TEST_F(EditWindowLife, AMissingFileOpensNoWindow) {
+  EXPECT_FALSE(Open((folder / "missing.txt").string()));
+  EXPECT_TRUE(OpenWindows().empty());
+  EXPECT_TRUE(MainWindow.OpenFileList.empty());
+  EXPECT_EQ(Session.ActiveEdit, nullptr);
+}
+
+TEST_F(EditWindowLife, ReportsWrappedLongLinesOnce) {
+  const std::string path = Write("long.txt", std::string(600, 'a') + "\r\n");
+  ASSERT_TRUE(Open(path));
+  EXPECT_EQ(dialogs.TakeOutput(),
+            "message 59: Autowrap of lines greater than 255 characters : lines 1..3(600)\n");
+  EXPECT_EQ(Session.LongLineReport, "");
+  ASSERT_TRUE(Open(Write("short.txt", "b\r\n")));
+  EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(EditWindowLife, AReferenceFileIsMarkedSo) {
+  EditWindow* window = Open(Write("lib.ref", "x\r\n"));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->File.FileKind, kFileKindReference);
+}
+
+TEST_F(EditWindowLife, ClosingTheActiveWindowActivatesAnother) {
+  EditWindow* first = Open(Write("a.txt", "a\r\n"));
+  EditWindow* second = Open(Write("b.txt", "b\r\n"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(second->FileSerial, 2);
+  CloseEditWindow(*second);
+  EXPECT_EQ(Session.ActiveEdit, first);
+  ASSERT_EQ(MainWindow.OpenFileList.size(), 1u);
+  EXPECT_EQ(MainWindow.OpenFileList[0].Window, first->Handle);
+  CloseEditWindow(*first);
+  EXPECT_EQ(Session.ActiveEdit, nullptr);
+  EXPECT_TRUE(OpenWindows().empty());
+}
+
+struct QueryCase {
+  const char* Answer;
+  bool MayClose;
+  bool Saved;
+};
+
+class CloseQueryAnswer : public EditWindowLife, public testing::WithParamInterface<QueryCase> {};
+
+TEST_P(CloseQueryAnswer, SavesWithBackupOnlyOnYes) {
+  const QueryCase& c = GetParam();
+  const std::string path = Write("m.txt", "old\r\n");
+  EditWindow* window = Open(path);
+  ASSERT_TRUE(window);
+  LineRec* line = FirstLine(window->File);
+  SetLength(line, 2);
+  CharAt(line, 1) = 'n';
+  CharAt(line, 2) = 'w';
+  window->File.Modified = 1;
+  dialogs.Answer(c.Answer);
+  EXPECT_EQ(CloseQuery(*window), c.MayClose);
+  EXPECT_EQ(dialogs.Output(), "question: The file " + path +
+                                  " has been modified. Do you wish to save it ? -> " + c.Answer +
+                                  "\n");
+  EXPECT_EQ(Read(path), c.Saved ? "nw\r\n" : "old\r\n");
+  EXPECT_EQ(std::filesystem::exists(folder / "m.bak"), c.Saved);
+  if (c.Saved) {
+    EXPECT_EQ(Read((folder / "m.bak").string()), "old\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQueryAnswer,
+                         testing::Values(QueryCase{"yes", true, true}, QueryCase{"no", true, false},
+                                         QueryCase{"cancel", false, false}));
+
+TEST_F(EditWindowLife, NothingIsAskedWithoutUnsavedChangesOrForAReferenceFile) {
+  EditWindow* plain = Open(Write("p.txt", "p\r\n"));
+  EditWindow* reference = Open(Write("r.ref", "r\r\n"));
+  ASSERT_TRUE(plain && reference);
+  reference->File.Modified = 1;
+  EXPECT_TRUE(CloseQuery(*plain));
+  EXPECT_TRUE(CloseQuery(*reference));
+  EXPECT_EQ(dialogs.Output(), "");
+  EXPECT_FALSE(dialogs.HadUnanswered());
+}
+
+TEST_F(EditWindowLife, AFailedSaveKeepsTheWindowOpen) {
+  EditWindow* window = Open(Write("f.txt", "f\r\n"));
+  ASSERT_TRUE(window);
+  window->File.Modified = 1;
+  window->File.FileName = (folder / "no-such-folder" / "f.txt").string();
+  dialogs.Answer("yes");
+  EXPECT_FALSE(CloseQuery(*window));
+  EXPECT_EQ(window->File.Modified, 1);
+}
+
+} // namespace
