@@ -4,6 +4,8 @@
 #include <string>
 
 #include "editor/edit_window.h"
+#include "editor/process_key.h"
+#include "mainwin/message_table.h"
 
 namespace {
 // Palette indices.
@@ -43,4 +45,11 @@ void UpdateStatusBar(EditWindow& window) {
 void ShowUnsavedMinutes(EditWindow& window, int minutes) {
   window.Screen.Status.Timeout.Caption =
       window.File.Modified ? std::to_string(minutes) : std::string("Saved");
+}
+
+void TimeoutPanelClick(EditWindow& window) {
+  if (window.File.TrimLevel != 0)
+    ShowWarning(29, window.File.FileName);
+  else
+    ProcessKey(window, "FB");
 }

@@ -38,3 +38,5 @@ struct StatusBar {
 void UpdateStatusBar(EditWindow& window);
 // The timeout panel's caption for minutes since the first unsaved change.
 void ShowUnsavedMinutes(EditWindow& window, int minutes);
+// The click on the timeout panel: saves, except in tree-trim mode, where saving is refused.
+void TimeoutPanelClick(EditWindow& window);

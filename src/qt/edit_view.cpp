@@ -1,34 +1,357 @@
 // The Qt widget that draws one edit window's rows and forwards its input to the model.
 #include "qt/edit_view.h"
 
-#include <QFontMetrics>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
 
-#include "core/line_rec.h"
+#include "core/session_options.h"
+#include "editor/build_rows.h"
+#include "editor/caret.h"
+#include "editor/draw_row.h"
 #include "editor/edit_window.h"
+#include "editor/form_resize.h"
+#include "editor/mouse.h"
+#include "editor/place_cursor.h"
+#include "editor/process_key.h"
+#include "editor/repaint.h"
+#include "editor/scroll.h"
+#include "editor/scroll_bars.h"
+#include "editor/status_bar.h"
+#include "mainwin/palette.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
+#include "qt/status_bar_widget.h"
+#include "qt/unicode_to_cp437.h"
+
+namespace {
+
+constexpr int kDragTickMs = 50;
+
+QColor PaletteColour(uint8_t index) {
+  const Rgb rgb = kPalette[index & 0x0F];
+  return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+ScrollAction ActionOf(int sliderAction) {
+  switch (sliderAction) {
+  case QAbstractSlider::SliderSingleStepSub:
+    return ScrollAction::LineBack;
+  case QAbstractSlider::SliderSingleStepAdd:
+    return ScrollAction::LineForward;
+  case QAbstractSlider::SliderPageStepSub:
+    return ScrollAction::PageBack;
+  case QAbstractSlider::SliderPageStepAdd:
+    return ScrollAction::PageForward;
+  default:
+    return ScrollAction::Thumb;
+  }
+}
+
+bool ShiftHeld() {
+  return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+}
+
+} // namespace
 
 EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setFont(EditFont("Terminal", 9, false));
-  QFontMetrics metrics(font());
-  window_.File.LineHeight = metrics.height();
-  window_.File.CharWidth = metrics.horizontalAdvance(QStringLiteral("AA")) -
-                           metrics.horizontalAdvance(QStringLiteral("A"));
+  setMouseTracking(false);
+
+  vScroll_ = new QScrollBar(Qt::Vertical, this);
+  vScroll_->setFocusPolicy(Qt::NoFocus);
+  connect(vScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
+    VerticalScroll(window_, ActionOf(action), vScroll_->sliderPosition(), ShiftHeld());
+    setFocus();
+  });
+
+  status_ = new StatusBarWidget(this);
+  connect(status_, &StatusBarWidget::CodeClicked, this, [this](const std::string& code) {
+    if (code == "FB")
+      TimeoutPanelClick(window_);
+    else
+      RunCode(code);
+    setFocus();
+  });
+  connect(status_, &StatusBarWidget::LineNumberClicked, this, [this] {
+    EndPan(window_);
+    setFocus();
+  });
+  connect(status_, &StatusBarWidget::LineSpaceLabelClicked, this, [this] {
+    StoreLineSpacing(window_);
+    CursorPlaced();
+  });
+  QScrollBar* hScroll = status_->HorizontalBar();
+  connect(hScroll, &QScrollBar::actionTriggered, this, [this, hScroll](int action) {
+    HorizontalScroll(window_, ActionOf(action), hScroll->sliderPosition(), ShiftHeld());
+    setFocus();
+  });
+
+  tabLine_ = new QLabel(this);
+  tabLine_->setAutoFillBackground(true);
+  tabLine_->setStyleSheet(QStringLiteral("background: #800000; color: #ffff00;"));
+  tabLine_->hide();
+
+  crossV_ = new QFrame(this);
+  crossH_ = new QFrame(this);
+  for (QFrame* line : {crossV_, crossH_}) {
+    line->setAutoFillBackground(true);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->hide();
+  }
+  caret_ = new QWidget(this);
+  caret_->setAutoFillBackground(true);
+  caret_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  caret_->setPalette(QPalette(QColor(0xFF, 0xFF, 0xFF)));
+  caret_->hide();
+
+  treeLineBox_ = new QLineEdit(this);
+  treeLineBox_->setReadOnly(true);
+  treeLineBox_->setToolTip(QStringLiteral("Cilck on to remove"));
+  treeLineBox_->setFocusPolicy(Qt::NoFocus);
+  treeLineBox_->hide();
+
+  dragTimer_ = new QTimer(this);
+  dragTimer_->setInterval(kDragTickMs);
+  connect(dragTimer_, &QTimer::timeout, this, [this] {
+    if (Session.MouseAnchor >= kDragAbove && Session.MouseAnchor <= kDragRight)
+      AutoScrollTick(window_);
+  });
+
+  window_.Screen.Sink = this;
+  TakeFont();
+  UpdateStatusBar(window_);
+}
+
+EditView::~EditView() {
+  if (window_.Screen.Sink == this) window_.Screen.Sink = nullptr;
+}
+
+void EditView::TakeFont() {
+  const WindowScreen& screen = window_.Screen;
+  font_ = EditFont(screen.FontName, screen.FontSize, screen.Bold);
+  font_.setItalic(screen.Italic);
+  // Cells are whole pixels: spacing evens out a fractional advance so that a run drawn as one
+  // string keeps to the column grid.
+  const qreal advance = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('A'));
+  const int charWidth = std::max(1, static_cast<int>(std::lround(advance)));
+  font_.setLetterSpacing(QFont::AbsoluteSpacing, charWidth - advance);
+  uprightFont_ = font_;
+  uprightFont_.setItalic(false);
+  const QFontMetrics metrics(font_);
+  ascent_ = metrics.ascent();
+  tabLine_->setFont(font_);
+  FontFix(window_, {screen.FontName, screen.FontSize, screen.Bold, metrics.height(), charWidth});
+}
+
+QRect EditView::RowsRect(ScreenRow first, ScreenRow last) const {
+  const FileRec& file = window_.File;
+  const int top = (first.Value - 1) * file.LineHeight;
+  const int bottom = last.Value * file.LineHeight;
+  return QRect(0, top, std::max(width() - kVScrollWidth, 0), bottom - top);
+}
+
+void EditView::RowsChanged(ScreenRow first, ScreenRow last, bool) {
+  update(RowsRect(first, last));
+}
+
+void EditView::CursorPlaced() {
+  const FileRec& file = window_.File;
+  const WindowScreen& screen = window_.Screen;
+  const bool crossHair = file.CaretState == kCaretCrossHair;
+  const QColor crossColour = PaletteColour(screen.CrossColour);
+  for (QFrame* line : {crossV_, crossH_}) {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, crossColour);
+    line->setPalette(palette);
+    line->setVisible(crossHair);
+  }
+  const PixelRect& v = screen.CrossVertical;
+  const PixelRect& h = screen.CrossHorizontal;
+  crossV_->setGeometry(v.X, v.Y, 1, v.Height);
+  crossH_->setGeometry(h.X, h.Y, h.Width, 1);
+  caret_->setGeometry(screen.CaretX, screen.CaretY, file.CaretWidth, file.LineHeight);
+  caret_->setVisible(!crossHair && file.CaretState == kCaretShown && hasFocus());
+  {
+    const QSignalBlocker blocker(vScroll_);
+    vScroll_->setRange(1, screen.VScroll.Max);
+    vScroll_->setValue(screen.VScroll.Position);
+  }
+  const InfoBox& box = screen.TreeLineBox;
+  if (box.Shown) {
+    treeLineBox_->setText(QString::fromStdString(box.Text));
+    treeLineBox_->setGeometry(box.X, box.Y, box.Width, file.LineHeight + 4);
+  }
+  treeLineBox_->setVisible(box.Shown);
+  UpdateStatusBar(window_);
+  status_->Show(screen, height() - kStatusBarHeight);
+}
+
+void EditView::LayoutChanged() {
+  PlaceParts();
+  CursorPlaced();
+}
+
+void EditView::PlaceParts() {
+  const WindowScreen& screen = window_.Screen;
+  const FileRec& file = window_.File;
+  const int statusTop = height() - kStatusBarHeight;
+  status_->setGeometry(0, statusTop, width(), kStatusBarHeight);
+  const PixelRect& v = screen.VScroll.Place;
+  vScroll_->setGeometry(v.X, v.Y, v.Width, std::max(v.Height, statusTop - v.Y));
+  tabLine_->setVisible(screen.TabLineShown);
+  if (screen.TabLineShown) {
+    tabLine_->setGeometry(0, statusTop - file.LineHeight, std::max(width() - kVScrollWidth, 0),
+                          file.LineHeight);
+    tabLine_->setText(QStringLiteral(" ") + Cp437ToQString(screen.TabLineText));
+  }
+}
+
+void EditView::resizeEvent(QResizeEvent*) {
+  window_.Screen.Width = width();
+  window_.Screen.Height = height();
+  FormResize(window_);
+  FixScroll(window_);
+  BuildRows(window_);
+  PlaceParts();
+  PlaceCursor(window_);
+  update();
+}
+
+void EditView::PaintDrawing(QPainter& painter, const RowDrawing& drawing) {
+  const FileRec& file = window_.File;
+  const int y = drawing.Y;
+  const int h = file.LineHeight;
+  for (const TextRun& run : drawing.UprightFill)
+    painter.fillRect(run.X, y, static_cast<int>(run.Text.size()) * file.CharWidth, h,
+                     PaletteColour(Background(run.Attr)));
+  if (drawing.ClearMargin)
+    painter.fillRect(drawing.Margin.X, drawing.Margin.Y, drawing.Margin.Width,
+                     drawing.Margin.Height, Qt::black);
+  painter.setPen(Qt::NoPen);
+  for (const MarginShape& shape : drawing.Shapes) {
+    painter.setBrush(PaletteColour(shape.Colour));
+    if (shape.Kind == MarginShapeKind::Dot) {
+      painter.drawEllipse(shape.At.X, shape.At.Y, shape.Diameter, shape.Diameter);
+    } else {
+      QPolygon polygon;
+      for (const PixelPoint& p : shape.Points)
+        polygon << QPoint(p.X, p.Y);
+      painter.drawPolygon(polygon);
+    }
+  }
+  for (const TextRun& run : drawing.Runs) {
+    painter.fillRect(run.X, y, static_cast<int>(run.Text.size()) * file.CharWidth, h,
+                     PaletteColour(Background(run.Attr)));
+    painter.setPen(PaletteColour(Foreground(run.Attr)));
+    painter.setFont(run.Upright ? uprightFont_ : font_);
+    painter.drawText(run.X, y + ascent_, Cp437ToQString(run.Text));
+  }
+}
+
+void EditView::PaintRows(QPainter& painter, const QRect& area) {
+  const FileRec& file = window_.File;
+  painter.fillRect(area, Qt::black);
+  if (file.LineHeight <= 0) return;
+  const int first = std::max(area.top() / file.LineHeight + 1, 1);
+  const int last = std::min(area.bottom() / file.LineHeight + 1, file.RowsVisible);
+  for (int r = first; r <= last; ++r) {
+    const size_t index = static_cast<size_t>(r - 1);
+    const RowRec* row = index < file.RowCache.size() ? &file.RowCache[index] : nullptr;
+    PaintDrawing(painter, DrawRow(window_, (r - 1) * file.LineHeight, row, true));
+  }
 }
 
 void EditView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::black);
-  painter.setPen(QColor(0xFF, 0xFF, 0x00));
-  const FileRec& file = window_.File;
-  const int ascent = QFontMetrics(font()).ascent();
-  int y = 0;
-  for (const LineRec* line = file.TopLine; line && y < height(); line = line->Next) {
-    painter.drawText(file.TextLeft, y + ascent, Cp437ToQString(TextOf(line)));
-    y += file.LineHeight;
+  PaintRows(painter, event->rect());
+}
+
+QImage EditView::Snapshot() {
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  PaintRows(painter, rect());
+  return image;
+}
+
+void EditView::RunCode(const std::string& code) {
+  Activate();
+  ProcessKey(window_, code);
+}
+
+void EditView::Activate() {
+  if (Session.ActiveEdit == &window_) return;
+  Session.ActiveEdit = &window_;
+  Session.ActiveFile = &window_.File;
+  Session.ActiveWindow = window_.Handle;
+  FixScroll(window_);
+  PlaceCursor(window_);
+}
+
+void EditView::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool typed = text.size() == 1 && text[0].isPrint() &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (!typed) {
+    QWidget::keyPressEvent(event);
+    return;
   }
+  RunCode(QStringToCp437(text));
+}
+
+bool EditView::focusNextPrevChild(bool) {
+  return false;
+}
+
+void EditView::focusInEvent(QFocusEvent* event) {
+  Activate();
+  ShowCaret(window_);
+  PlaceCursor(window_);
+  QWidget::focusInEvent(event);
+}
+
+void EditView::focusOutEvent(QFocusEvent* event) {
+  DropCaret(window_);
+  caret_->hide();
+  QWidget::focusOutEvent(event);
+}
+
+void EditView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Activate();
+  setFocus();
+  const QPoint p = event->position().toPoint();
+  MouseDown(window_, p.x(), p.y());
+}
+
+void EditView::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  const QPoint p = event->position().toPoint();
+  MouseDrag(window_, p.x(), p.y());
+  if (Session.MouseAnchor >= kDragAbove && !dragTimer_->isActive()) dragTimer_->start();
+}
+
+void EditView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragTimer_->stop();
+  const QPoint p = event->position().toPoint();
+  MouseUp(window_, p.x(), p.y());
+}
+
+void EditView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  DoubleClick(window_);
 }

@@ -1,0 +1,122 @@
+// The edit window's status bar: its panels drawn from the model's captions and colours.
+#include "qt/status_bar_widget.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "editor/window_screen.h"
+#include "mainwin/palette.h"
+
+namespace {
+QString CssColour(uint8_t index) {
+  const Rgb rgb = kPalette[index & 0x0F];
+  return QStringLiteral("#%1%2%3")
+      .arg(rgb.R, 2, 16, QLatin1Char('0'))
+      .arg(rgb.G, 2, 16, QLatin1Char('0'))
+      .arg(rgb.B, 2, 16, QLatin1Char('0'));
+}
+} // namespace
+
+StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  setStyleSheet(QStringLiteral("StatusBarWidget { background: #c0c0c0; }"));
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(11);
+  setFont(arial);
+  AddLabel(QStringLiteral("L"), 2, 10);
+  lineNo_ = AddLabel(QStringLiteral("1"), 12, 40);
+  lineNo_->setCursor(Qt::PointingHandCursor);
+  AddArrow(Qt::UpArrow, 52, 1, "tU");
+  AddArrow(Qt::DownArrow, 52, 11, "tD");
+  AddLabel(QStringLiteral("C"), 66, 10);
+  colNo_ = AddLabel(QStringLiteral("1"), 76, 30);
+  spaceUp_ = AddArrow(Qt::UpArrow, 110, 1, "XL");
+  spaceDown_ = AddArrow(Qt::DownArrow, 110, 11, "YL");
+  lineSpace_ = AddLabel(QStringLiteral("LineSpace"), 124, 56);
+  insOvr_ = AddLabel(QStringLiteral("Insert"), 182, 60);
+  tree_ = AddLabel(QStringLiteral("UnTreed"), 244, 56);
+  treeTrim_ = AddLabel(QString(), 110, 132);
+  undo_ = new QPushButton(QStringLiteral("Undo"), this);
+  undo_->setGeometry(302, 1, 44, 20);
+  undo_->setFocusPolicy(Qt::NoFocus);
+  connect(undo_, &QPushButton::clicked, this, [this] { emit CodeClicked("CZ"); });
+  tabLine_ = new QCheckBox(QStringLiteral("TabLine"), this);
+  tabLine_->setGeometry(348, 1, 64, 20);
+  tabLine_->setFocusPolicy(Qt::NoFocus);
+  tabLine_->installEventFilter(this);
+  timeout_ = AddLabel(QStringLiteral("Saved"), 412, 34);
+  hScroll_ = new QScrollBar(Qt::Horizontal, this);
+  hScroll_->setRange(1, 255);
+  hScroll_->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel* StatusBarWidget::AddLabel(const QString& text, int x, int width) {
+  auto* label = new QLabel(text, this);
+  label->setGeometry(x, 2, width, 18);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  label->installEventFilter(this);
+  return label;
+}
+
+QToolButton* StatusBarWidget::AddArrow(Qt::ArrowType arrow, int x, int y, const char* code) {
+  auto* button = new QToolButton(this);
+  button->setArrowType(arrow);
+  button->setGeometry(x, y, 12, 10);
+  button->setFocusPolicy(Qt::NoFocus);
+  const std::string text = code;
+  connect(button, &QToolButton::clicked, this, [this, text] { emit CodeClicked(text); });
+  return button;
+}
+
+void StatusBarWidget::ShowPanel(QLabel* label, const StatusPanel& panel) {
+  label->setText(QString::fromStdString(panel.Caption));
+  label->setStyleSheet(
+      QStringLiteral("color: %1; background: %2;").arg(CssColour(panel.Fg), CssColour(panel.Bg)));
+  label->setToolTip(QString::fromStdString(panel.Hint));
+  label->setVisible(panel.Visible);
+}
+
+void StatusBarWidget::Show(const WindowScreen& screen, int statusTop) {
+  const StatusBar& bar = screen.Status;
+  ShowPanel(lineNo_, bar.LineNo);
+  ShowPanel(colNo_, bar.ColNo);
+  ShowPanel(lineSpace_, bar.LineSpace);
+  spaceUp_->setVisible(bar.LineSpace.Visible);
+  spaceDown_->setVisible(bar.LineSpace.Visible);
+  ShowPanel(insOvr_, bar.InsOvr);
+  ShowPanel(tree_, bar.Tree);
+  ShowPanel(timeout_, bar.Timeout);
+  ShowPanel(treeTrim_, bar.TreeTrim);
+  tabLine_->setChecked(bar.TabLineChecked);
+  const PixelRect& h = screen.HScroll.Place;
+  hScroll_->setGeometry(h.X, h.Y - statusTop, h.Width, h.Height);
+  const QSignalBlocker blocker(hScroll_);
+  hScroll_->setRange(screen.HScroll.Min, screen.HScroll.Max);
+  hScroll_->setValue(screen.HScroll.Position);
+}
+
+bool StatusBarWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == tabLine_) {
+    emit CodeClicked("cT");
+    return true;
+  }
+  if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+  if (watched == lineNo_)
+    emit LineNumberClicked();
+  else if (watched == lineSpace_)
+    emit LineSpaceLabelClicked();
+  else if (watched == insOvr_)
+    emit CodeClicked("IN");
+  else if (watched == tree_)
+    emit CodeClicked("FD");
+  else if (watched == timeout_)
+    emit CodeClicked("FB");
+  else
+    return QWidget::eventFilter(watched, event);
+  return true;
+}
