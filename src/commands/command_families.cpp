@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
+#include "editor/line_edit_lines.h"
 #include "editor/process_key.h"
 
 namespace {

@@ -54,7 +54,6 @@ void JoinWithLineBelow(EditWindow& window) {
   LineRec* upper = file.CurLine;
   LineRec* lower = upper->Next;
   const int joinCol = ContentLength(upper);
-  if (joinCol + ContentLength(lower) > kMaxLineLength) return;
   RecordUndo(window.FileSerial, upper, lower, 'W', "", CursorLineNumberText(window));
   MarkEdited(window, upper);
   file.CursorCol = joinCol + 1;
@@ -126,6 +125,7 @@ void BackspaceKey(EditWindow& window) {
   LineRec* line = file.CurLine;
   if (file.CursorCol <= 1) {
     if (!line->Prev || !line->Next) return;
+    if (ContentLength(line->Prev) + ContentLength(line) > kMaxLineLength) return;
     RowUp(window);
     JoinWithLineBelow(window);
     return;
