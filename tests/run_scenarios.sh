@@ -6,8 +6,8 @@
 #   out       the exact expected standard output
 #   status    the expected exit status (0 when absent)
 #   expect/   files that must exist in the work folder afterwards with exactly these bytes
-#   setup     a bash script run in the work folder first (fixtures git cannot hold: modes, folders,
-#             huge files)
+#   setup     a bash script run in the work folder first, with HOME_DIR set (fixtures git cannot
+#             hold: modes, folders, huge files, program-folder files)
 #   as-nobody present: run as an unprivileged user when the runner is root, so that file
 #             permissions take effect
 # and any fixture files. The scenario runs in a scratch copy of its folder, with a scratch program
@@ -36,7 +36,7 @@ for dir in "$root"/*/; do
   done <"$dir/args"
   want_status=0
   [ -f "$dir/status" ] && want_status=$(tr -d ' \n' <"$dir/status")
-  [ -f "$dir/setup" ] && (cd "$work" && bash ./setup)
+  [ -f "$dir/setup" ] && (cd "$work" && HOME_DIR=$home bash ./setup)
   runner=()
   if [ -f "$dir/as-nobody" ] && [ "$(id -u)" = 0 ]; then
     chmod 777 "$work" "$home"
