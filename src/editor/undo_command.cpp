@@ -65,6 +65,7 @@ void MakeCurrent(EditWindow& window) {
   Session.ActiveEdit = &window;
   Session.ActiveFile = &window.File;
   Session.ActiveWindow = window.Handle;
+  Session.ActiveSerial = window.FileSerial;
 }
 
 // Puts the cursor on line at column 1: on its row when it is shown, else on the top row.
