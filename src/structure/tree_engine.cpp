@@ -14,7 +14,6 @@
 #include "structure/language_list.h"
 #include "structure/line_classifier.h"
 #include "structure/tree_chars.h"
-#include "structure/tree_window_state.h"
 
 uint8_t BlockTreeStyle = 0;
 
@@ -206,8 +205,9 @@ int Pass3(const TreeRange& range, char mode) {
   return std::max(maxLevel, level);
 }
 
-bool FontTrees(const std::string& font) {
-  return strncasecmp(font.c_str(), "term", 4) == 0 || strncasecmp(font.c_str(), "ms l", 4) == 0;
+bool FontTrees(std::string_view font) {
+  return font.size() >= 4 &&
+         (strncasecmp(font.data(), "term", 4) == 0 || strncasecmp(font.data(), "ms l", 4) == 0);
 }
 
 void RemoveLevelNotes(FileRec& file) {
@@ -219,15 +219,18 @@ void RemoveLevelNotes(FileRec& file) {
 
 } // namespace
 
-void TreeFile(FileRec& file, TreeWindowState& window, char mode) {
-  if (file.TopLine == nullptr) return;
+TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName, char mode) {
+  TreeOutcome outcome;
+  if (file.TopLine == nullptr) return outcome;
   if (mode == 'X') {
     RemoveLevelNotes(file);
-    return;
+    outcome.Done = true;
+    return outcome;
   }
-  if (mode != 't' && mode != 'T' && mode != 'u' && mode != 'U' && mode != 's') return;
-  const LanguageDef* def = LanguageAt(window.LanguageIndex);
-  if (def == nullptr) return;
+  if (mode != 't' && mode != 'T' && mode != 'u' && mode != 'U' && mode != 's') return outcome;
+  const LanguageDef* def = LanguageAt(languageIndex);
+  if (def == nullptr) return outcome;
+  outcome.Done = true;
 
   const TreeLanguage lang(*def);
   const TreeRange range = RangeOf(file);
@@ -238,10 +241,10 @@ void TreeFile(FileRec& file, TreeWindowState& window, char mode) {
 
   if (mode == 's') {
     file.Treed = file.TrimLevel = static_cast<uint8_t>(maxLevel);
-    return;
+    return outcome;
   }
   if (range.Block) {
-    window.TreePanel = "  Treed";
+    outcome.TreePanel = "  Treed";
     file.Treed = kTreedYes;
   }
   file.RightMapColumn = 0;
@@ -249,18 +252,19 @@ void TreeFile(FileRec& file, TreeWindowState& window, char mode) {
   if (untree) {
     if (!range.Block) {
       file.Treed = file.TrimLevel = 0;
-      window.TreePanel = "  UnTreed ";
+      outcome.TreePanel = "  UnTreed ";
     }
   } else {
-    if (!FontTrees(window.FontName)) {
-      ShowWarning(kMessageFontCannotTree, window.FontName);
-      window.FontName = "Terminal";
+    if (!FontTrees(fontName)) {
+      ShowWarning(kMessageFontCannotTree, fontName);
+      outcome.FontReplaced = true;
     }
     file.TrimLevel = 0;
     if (!range.Block) {
       file.Treed = static_cast<uint8_t>(maxLevel);
-      window.TreePanel = "Treed " + std::to_string(maxLevel);
+      outcome.TreePanel = "Treed " + std::to_string(maxLevel);
     }
   }
   if (mode == 't' || mode == 'u') Session.RepaintFlags = kRepaintAll;
+  return outcome;
 }

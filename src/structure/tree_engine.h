@@ -3,15 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 struct FileRec;
-struct TreeWindowState;
 
 // 0 draws line by line (F4); 1 draws block style, where only the last statement of a sibling
 // group keeps its corner and connector. Kept until set again.
 extern uint8_t BlockTreeStyle;
 
+// What a pass asks of the window around the file.
+struct TreeOutcome {
+  bool Done = false;         // false: no valid language (or mode), the file is unchanged
+  std::string TreePanel;     // the new caption of the treed-status panel; empty: unchanged
+  bool FontReplaced = false; // the window font cannot show the tree (message 60 was shown)
+};
+
 // The engine's one entry. mode: 't' tree and repaint, 'T' tree, 'u' untree and repaint,
-// 'U' untree, 's' leave the tree-trim level notes, 'X' remove them. A window without a valid
-// language leaves the file unchanged (mode 'X' needs none).
-void TreeFile(FileRec& file, TreeWindowState& window, char mode);
+// 'U' untree, 's' leave the tree-trim level notes, 'X' remove them (needs no language).
+// languageIndex is the window's entry of LanguageDefList, fontName the window font.
+TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName, char mode);

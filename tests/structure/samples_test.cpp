@@ -10,7 +10,6 @@
 #include "structure/language_list.h"
 #include "structure/tree_engine.h"
 #include "structure/tree_text.h"
-#include "structure/tree_window_state.h"
 
 namespace {
 
@@ -61,21 +60,21 @@ protected:
     LanguageDefList().clear();
   }
   FileRec file;
-  TreeWindowState window;
+  int languageIndex = -1;
 };
 
 TEST_P(SampleTest, TreesAsExpectedAndUntreesBack) {
   const SampleCase& c = GetParam();
-  ASSERT_TRUE(AssignLanguage(window.LanguageIndex, c.File));
-  const LanguageDef& def = *LanguageAt(window.LanguageIndex);
+  ASSERT_TRUE(AssignLanguage(languageIndex, c.File));
+  const LanguageDef& def = *LanguageAt(languageIndex);
   EXPECT_EQ(def.Registered, 1);
   EXPECT_EQ(def.LanguageName, c.Language);
   const std::string source = ReadSample(c.File);
   FillFile(file, source);
   BlockTreeStyle = c.BlockStyle;
-  TreeFile(file, window, 't');
+  TreeFile(file, languageIndex, "Terminal", 't');
   EXPECT_EQ(FileText(file), ReadSample(std::string(c.File) + ".treed"));
-  TreeFile(file, window, 'u');
+  TreeFile(file, languageIndex, "Terminal", 'u');
   EXPECT_EQ(WithoutTrailingBlanks(FileText(file)), source);
 }
 

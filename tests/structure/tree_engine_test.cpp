@@ -77,11 +77,10 @@ TEST_F(TreeEngineTest, CommentColumnMarksCommentLines) {
 
 TEST_F(TreeEngineTest, LineStartingWith255IsOneLevelDeeperAndNoNode) {
   FillFile(file, "p\n  a\n\xff x\n  b");
-  window.LanguageIndex = 0;
-  TreeFile(file, window, 's');
+  Run('s');
   EXPECT_EQ(TreeLevelOf(LineAt(file, 3)), 3);
   EXPECT_EQ(TreeLevelOf(LineAt(file, 4)), 2);
-  TreeFile(file, window, 'X');
+  Run('X');
 }
 
 TEST_F(TreeEngineTest, TerminatorJoinsUnfinishedStatements) {
@@ -91,20 +90,20 @@ TEST_F(TreeEngineTest, TerminatorJoinsUnfinishedStatements) {
   EXPECT_EQ(Tree("select a,\n  b\n  from t;\nbegin\n  x;\n  y;"),
             "select a,\n  b\n  from t;\nbegin\n├─x;\n└─y;");
   FillFile(file, "select a,\n  b\n  from t;\nbegin\n  x;");
-  TreeFile(file, window, 's');
+  Run('s');
   EXPECT_EQ(TreeLevelOf(LineAt(file, 2)), 1);
   EXPECT_EQ(TreeLevelOf(LineAt(file, 5)), 2);
-  TreeFile(file, window, 'X');
+  Run('X');
 }
 
 TEST_F(TreeEngineTest, UntreeGivesBackTheText) {
   const char* text = "p\n  a\n\n    x\n  b";
   Tree(text);
-  TreeFile(file, window, 'u');
+  outcome = Run('u');
   // The blank line was padded to the branch column; blank padding aside the text is as before.
   EXPECT_EQ(FileText(file), "p\n  a\n   \n    x\n  b");
   EXPECT_EQ(file.Treed, 0);
-  EXPECT_EQ(window.TreePanel, "  UnTreed ");
+  EXPECT_EQ(outcome.TreePanel, "  UnTreed ");
 }
 
 TEST_F(TreeEngineTest, UntreeStopsAtA255) {
@@ -113,12 +112,12 @@ TEST_F(TreeEngineTest, UntreeStopsAtA255) {
 
 TEST_F(TreeEngineTest, RetreeIsStable) {
   const std::string once = Tree("p\n  a\n    x\n  b\nq\n  c");
-  TreeFile(file, window, 't');
+  Run('t');
   EXPECT_EQ(FileText(file), once);
   BlockTreeStyle = 1;
-  TreeFile(file, window, 't');
+  Run('t');
   const std::string block = FileText(file);
-  TreeFile(file, window, 't');
+  Run('t');
   EXPECT_EQ(FileText(file), block);
 }
 
@@ -132,32 +131,35 @@ TEST_F(TreeEngineTest, WholeFileTreeSetsLevelsAndPanel) {
   file.RightMapColumn = 40;
   Tree("p\n  a\n    x");
   EXPECT_EQ(file.Treed, 3);
-  EXPECT_EQ(window.TreePanel, "Treed 3");
+  EXPECT_EQ(outcome.TreePanel, "Treed 3");
   EXPECT_EQ(file.Modified, 1);
   EXPECT_EQ(file.RightMapColumn, 0);
   EXPECT_EQ(Session.RepaintFlags, 54);
   Tree("a\nb");
   EXPECT_EQ(file.Treed, 1);
-  EXPECT_EQ(window.TreePanel, "Treed 1");
+  EXPECT_EQ(outcome.TreePanel, "Treed 1");
 }
 
 TEST_F(TreeEngineTest, FontWithoutBoxCharactersIsReplaced) {
-  window.FontName = "Courier New";
-  Session.LastMessageIndex = -1;
-  Tree("a\n b");
-  EXPECT_EQ(Session.LastMessageIndex, 60);
-  EXPECT_EQ(window.FontName, "Terminal");
-  Session.LastMessageIndex = -1;
-  window.FontName = "MS LineDraw";
-  Tree("a\n b");
-  EXPECT_EQ(Session.LastMessageIndex, -1);
+  struct Case {
+    const char* Font;
+    bool Replaced;
+  } cases[] = {{"Courier New", true}, {"MS LineDraw", false}, {"terminal", false}, {"Ter", true}};
+  for (const Case& c : cases) {
+    fontName = c.Font;
+    Session.LastMessageIndex = -1;
+    Tree("a\n b");
+    EXPECT_EQ(outcome.FontReplaced, c.Replaced) << c.Font;
+    EXPECT_EQ(Session.LastMessageIndex, c.Replaced ? 60 : -1) << c.Font;
+  }
 }
 
 TEST_F(TreeEngineTest, WindowWithoutLanguageChangesNothing) {
-  window.LanguageIndex = 3;
+  languageIndex = 3;
   EXPECT_EQ(Tree("p\n  a"), "p\n  a");
+  EXPECT_FALSE(outcome.Done);
   EXPECT_EQ(file.Modified, 0);
-  EXPECT_EQ(window.TreePanel, "UnTreed");
+  EXPECT_EQ(outcome.TreePanel, "");
 }
 
 TEST_F(TreeEngineTest, BlockPassTreesOnlyTheBlockLines) {
@@ -172,22 +174,22 @@ TEST_F(TreeEngineTest, BlockPassTreesOnlyTheBlockLines) {
   file.CurLine = LineAt(file, 4);
   for (bool rect : {false, true}) {
     Session.BlockRect = rect;
-    TreeFile(file, window, 't');
+    outcome = Run('t');
     // The end line is inside the range only in rectangular style; it is a top-level line either
     // way.
     EXPECT_EQ(FileText(file), "p\n  a\nq\n├─b\n└─c\nr\n  d");
     EXPECT_EQ(file.Treed, kTreedYes);
-    EXPECT_EQ(window.TreePanel, "  Treed");
+    EXPECT_EQ(outcome.TreePanel, "  Treed");
   }
   file.CurLine = LineAt(file, 1);
-  TreeFile(file, window, 't');
+  Run('t');
   EXPECT_EQ(FileText(file), "p\n└─a\nq\n├─b\n└─c\nr\n└─d");
 }
 
 TEST_F(TreeEngineTest, LevelPassMarksLevelsAndSpacers) {
   Lang().CommentStart = "#";
   FillFile(file, "p\n  a\n\n# c\n    x\n  b\n\n");
-  TreeFile(file, window, 's');
+  Run('s');
   EXPECT_EQ(file.Treed, 3);
   EXPECT_EQ(file.TrimLevel, 3);
   const int levels[] = {1, 2, 3, 3, 3, 2, 1, 1};
@@ -199,14 +201,14 @@ TEST_F(TreeEngineTest, LevelPassMarksLevelsAndSpacers) {
   }
   // The level pass draws nothing.
   EXPECT_EQ(FileText(file), "p\n  a\n\n# c\n    x\n  b\n\n");
-  TreeFile(file, window, 'X');
+  Run('X');
   for (const LineRec* line = FirstLine(file); line != nullptr; line = line->Next)
     EXPECT_EQ(line->Notes, nullptr);
 }
 
 TEST_F(TreeEngineTest, LevelPassKeepsTreeCharactersAfterTheIndent) {
   EXPECT_EQ(Tree("p\n│ a\n  x │ y", 's'), "p\n│ a\n  x │ y");
-  TreeFile(file, window, 'X');
+  Run('X');
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "structure/language_list.h"
 #include "structure/tree_engine.h"
 #include "structure/tree_text.h"
-#include "structure/tree_window_state.h"
 
 class TreeFixture : public testing::Test {
 protected:
@@ -24,19 +23,21 @@ protected:
     def->ContColumn = "0";
     def->CommentColumn = "0";
     LanguageDefList().push_back(std::move(def));
-    window.LanguageIndex = 0;
   }
   void TearDown() override {
     if (file.TopLine != nullptr) FreeAllLines(file);
     LanguageDefList().clear();
   }
   LanguageDef& Lang() { return *LanguageDefList()[0]; }
+  TreeOutcome Run(char mode) { return TreeFile(file, languageIndex, fontName, mode); }
   std::string Tree(std::string_view text, char mode = 't') {
     FillFile(file, text);
-    TreeFile(file, window, mode);
+    outcome = Run(mode);
     return FileText(file);
   }
 
   FileRec file;
-  TreeWindowState window;
+  int languageIndex = 0;
+  std::string fontName = "Terminal";
+  TreeOutcome outcome;
 };

@@ -1,7 +1,6 @@
 // Tree-trim mode: the visibility rule, the trim marks, level choice and reposition.
 #include <gtest/gtest.h>
 
-#include "core/row_rec.h"
 #include "structure/tree_fixture.h"
 #include "structure/tree_trim.h"
 #include "structure/tree_trim_mode.h"
@@ -19,44 +18,36 @@ protected:
     FillFile(file, kOutline);
   }
   void TearDown() override {
-    if (file.TrimLevel != 0) TreeFile(file, window, 'X');
+    if (file.TrimLevel != 0) Run('X');
     TreeFixture::TearDown();
   }
   std::string Shown() {
     std::string out;
     for (const LineRec* line = FirstLine(file); line != nullptr; line = line->Next)
-      if (LineShownInTrim(file, line, window.SpacersShown))
-        out += std::to_string(LineNumberOf(line));
+      if (LineShownInTrim(file, line, spacers)) out += std::to_string(LineNumberOf(line));
     return out;
   }
+  bool spacers = true;
 };
 
-TEST_F(TreeTrimTest, EnteringShowsAllLevelsAndTheTrimPanel) {
+TEST_F(TreeTrimTest, EnteringShowsAllLevelsLeavingRestoresTheFile) {
   file.Treed = kTreedYes;
-  EnterTreeTrim(file, window);
+  file.CurLine = LineAt(file, 3);
+  file.CurLineNo = 3;
+  ASSERT_TRUE(EnterTreeTrim(file, languageIndex));
   EXPECT_EQ(file.Treed, 3);
   EXPECT_EQ(file.TrimLevel, 3);
-  EXPECT_TRUE(window.TrimPanelShown);
-  EXPECT_FALSE(window.LineSpacePanelShown);
-  EXPECT_FALSE(window.InsertPanelShown);
-  EXPECT_TRUE(window.TreePanelGreen);
-  EXPECT_TRUE(window.TrimMenuChecked);
-  EXPECT_TRUE(window.TrimButtonDown);
-  EXPECT_TRUE(window.SpacersShown);
-  EXPECT_EQ(window.LevelLabel, "3");
+  EXPECT_EQ(file.TopLine, LineAt(file, 3));
   EXPECT_EQ(Shown(), "1234567");
-  EXPECT_TRUE(LeaveTreeTrim(file, window));
+  EXPECT_TRUE(LeaveTreeTrim(file));
   EXPECT_EQ(file.TrimLevel, 0);
   EXPECT_EQ(file.Treed, kTreedYes);
-  EXPECT_TRUE(window.LineSpacePanelShown);
-  EXPECT_FALSE(window.TrimPanelShown);
-  EXPECT_FALSE(window.TrimButtonDown);
   for (const LineRec* line = FirstLine(file); line != nullptr; line = line->Next)
     EXPECT_EQ(line->Notes, nullptr);
 }
 
 TEST_F(TreeTrimTest, LevelsAndSpacersDecideWhatIsShown) {
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   struct Case {
     int Level;
     bool Spacers;
@@ -67,13 +58,13 @@ TEST_F(TreeTrimTest, LevelsAndSpacersDecideWhatIsShown) {
   };
   for (const Case& c : cases) {
     file.TrimLevel = static_cast<uint8_t>(c.Level);
-    window.SpacersShown = c.Spacers;
+    spacers = c.Spacers;
     EXPECT_EQ(Shown(), c.Shown) << c.Level << c.Spacers;
   }
 }
 
 TEST_F(TreeTrimTest, TrimMarksOfShownRows) {
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   file.TrimLevel = 1;
   EXPECT_EQ(TrimBelowOf(file, LineAt(file, 1)), 3);
   EXPECT_EQ(TrimBelowOf(file, LineAt(file, 7)), 0);
@@ -91,38 +82,37 @@ TEST_F(TreeTrimTest, TrimMarksOfShownRows) {
 }
 
 TEST_F(TreeTrimTest, LevelCommandsStayWithinTheLevelsThereAre) {
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   struct Step {
-    void (*Run)(FileRec&, TreeWindowState&);
+    void (*Command)(FileRec&, bool);
     int Level;
   } steps[] = {
-      {[](FileRec& f, TreeWindowState& w) { ShowTrimLevels(f, w, 8); }, 3},
-      {[](FileRec& f, TreeWindowState& w) { ShowTrimLevels(f, w, 0); }, 3},
+      {[](FileRec& f, bool s) { ShowTrimLevels(f, s, 8); }, 3},
+      {[](FileRec& f, bool s) { ShowTrimLevels(f, s, 0); }, 3},
       {ShowOneLevelMore, 3},
-      {[](FileRec& f, TreeWindowState& w) { ShowTrimLevels(f, w, 2); }, 2},
+      {[](FileRec& f, bool s) { ShowTrimLevels(f, s, 2); }, 2},
       {ShowOneLevelLess, 1},
       {ShowOneLevelLess, 1},
       {ShowOneLevelMore, 2},
   };
   for (const Step& step : steps) {
-    step.Run(file, window);
+    step.Command(file, true);
     EXPECT_EQ(file.TrimLevel, step.Level);
-    EXPECT_EQ(window.LevelLabel, std::to_string(step.Level));
   }
 }
 
 TEST_F(TreeTrimTest, LevelCommandsOutsideTheModeDoNothing) {
-  ShowTrimLevels(file, window, 3);
-  ShowOneLevelMore(file, window);
+  ShowTrimLevels(file, true, 3);
+  ShowOneLevelMore(file, true);
   EXPECT_EQ(file.TrimLevel, 0);
 }
 
 TEST_F(TreeTrimTest, HiddenCursorLineMovesUpThenDown) {
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   file.CurLine = LineAt(file, 3);
   file.CurLineNo = 3;
   file.CursorRow = 3;
-  ShowTrimLevels(file, window, 1);
+  ShowTrimLevels(file, true, 1);
   EXPECT_EQ(file.CurLine, LineAt(file, 1));
   EXPECT_EQ(file.CurLineNo, 1);
   EXPECT_EQ(file.TopLine, file.CurLine);
@@ -130,21 +120,20 @@ TEST_F(TreeTrimTest, HiddenCursorLineMovesUpThenDown) {
   EXPECT_EQ(Session.RepaintFlags, 54);
 
   // With nothing shown above, the cursor goes down to the first shown line.
-  TreeFile(file, window, 'X');
-  file.TrimLevel = 0;
+  LeaveTreeTrim(file);
   FillFile(file, "\n# c\n  a\nq");
-  EnterTreeTrim(file, window);
-  SetSpacersShown(file, window, false);
+  EnterTreeTrim(file, languageIndex);
+  RepositionInTrim(file, false);
   EXPECT_EQ(file.CurLine, LineAt(file, 3));
   EXPECT_EQ(file.CurLineNo, 3);
 }
 
 TEST_F(TreeTrimTest, EveryLineHiddenLeavesTheCursorAtTheTop) {
   FillFile(file, "# a\n\n# b");
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   file.CurLine = LineAt(file, 2);
   file.CurLineNo = 2;
-  SetSpacersShown(file, window, false);
+  RepositionInTrim(file, false);
   EXPECT_EQ(file.CurLine, LineAt(file, 1));
   EXPECT_EQ(file.CurLineNo, 1);
 }
@@ -152,46 +141,18 @@ TEST_F(TreeTrimTest, EveryLineHiddenLeavesTheCursorAtTheTop) {
 TEST_F(TreeTrimTest, ReferenceFilesStayInTheMode) {
   file.FileKind = kFileKindReference;
   file.FileName = "/w/lib.ref";
-  EnterTreeTrim(file, window);
+  EnterTreeTrim(file, languageIndex);
   Session.LastMessageIndex = -1;
-  EXPECT_FALSE(LeaveTreeTrim(file, window));
+  EXPECT_FALSE(LeaveTreeTrim(file));
   EXPECT_EQ(Session.LastMessageIndex, 38);
   EXPECT_EQ(file.TrimLevel, 3);
   EXPECT_NE(TreeNoteOf(LineAt(file, 1)), nullptr);
 }
 
 TEST_F(TreeTrimTest, NoLanguageNoMode) {
-  window.LanguageIndex = -1;
-  EnterTreeTrim(file, window);
+  EXPECT_FALSE(EnterTreeTrim(file, -1));
   EXPECT_EQ(file.TrimLevel, 0);
-  EXPECT_FALSE(window.TrimPanelShown);
-}
-
-TEST_F(TreeTrimTest, MarginBoxTellsWhatIsHidden) {
-  EnterTreeTrim(file, window);
-  file.TrimLevel = 1;
-  file.TextLeft = 20;
-  RowRec row;
-  row.Line = LineAt(file, 1);
-  row.LineNo = 1;
-  row.TrimBelow = TrimBelowOf(file, row.Line);
-  OpenTrimInfoBox(file, window, row, 48);
-  EXPECT_TRUE(window.InfoBox.Visible);
-  EXPECT_EQ(window.InfoBox.Text, "Line 1 :  2 Hidden lower levels");
-  EXPECT_EQ(window.InfoBox.Width, 200);
-  EXPECT_EQ(window.InfoBox.X, 14);
-  EXPECT_EQ(window.InfoBox.Y, 48);
-
-  window.SpacersShown = false;
-  row.Line = LineAt(file, 7);
-  row.LineNo = 7;
-  row.TrimBelow = TrimBelowOf(file, row.Line);
-  OpenTrimInfoBox(file, window, row, 0);
-  EXPECT_EQ(window.InfoBox.Text,
-            "Line 7 :  0 Hidden lower levels  &  0 Comment/Blank spacer lines above");
-  EXPECT_EQ(window.InfoBox.Width, 450);
-  CloseTrimInfoBox(window);
-  EXPECT_FALSE(window.InfoBox.Visible);
+  EXPECT_EQ(file.TreedBeforeTrim, 0);
 }
 
 } // namespace
