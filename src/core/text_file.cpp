@@ -1,0 +1,639 @@
+// Moving text between disk files and the line store: checking, reading, backing up, writing.
+#include "core/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/line_store.h"
+#include "core/session_options.h"
+#include "core/undo_store.h"
+#include "mainwin/message_table.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void Warn(const std::string& text) { TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, text); }
+
+void ErrorAccessing(const std::string& name) {
+  Warn("Error accessing " + name + "\r\n" +
+       "Check whether the file is locked by another application.");
+}
+
+void PlatformError(const std::string& what, const std::string& name, int err) {
+  TheDialogs().Box(BoxKind::Error, BoxButtons::Ok, what + " " + name + ": " + std::strerror(err));
+}
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The extension of the file name, with its dot; empty when there is none (a leading dot, as in
+// ".profile", starts no extension).
+std::string ExtensionOf(const std::string& path) {
+  const std::string base = BaseName(path);
+  const auto dot = base.rfind('.');
+  if (dot == std::string::npos || dot == 0) return {};
+  return base.substr(dot);
+}
+
+// Characters 2 to 4 of the extension are "htm" (htm, html), compared without regard to case.
+bool IsHtmlName(const std::string& path) {
+  const std::string ext = ExtensionOf(path);
+  if (ext.size() < 4) return false;
+  for (int i = 0; i < 3; ++i)
+    if (std::tolower(static_cast<unsigned char>(ext[static_cast<size_t>(i) + 1])) != "htm"[i])
+      return false;
+  return true;
+}
+
+std::string RightAligned(long value, size_t width) {
+  std::string text = std::to_string(value);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// ---- Reading ----
+
+// The lines read from a file, linked among themselves, not yet in any file.
+struct Chain {
+  LineRec* Head = nullptr;
+  LineRec* Tail = nullptr;
+  int Count = 0;
+
+  void Append(LineRec* line) {
+    line->Prev = Tail;
+    line->Next = nullptr;
+    if (Tail)
+      Tail->Next = line;
+    else
+      Head = line;
+    Tail = line;
+    ++Count;
+  }
+  void Free() {
+    while (Head) {
+      LineRec* next = Head->Next;
+      Head->Next = Head->Prev = nullptr;
+      FreeLine(Head);
+      Head = next;
+    }
+    Tail = nullptr;
+    Count = 0;
+  }
+};
+
+// A loaded line of n (0..255) characters in an exact buffer with one spare character.
+LineRec* LoadedLine(const char* text, int n) {
+  LineRec* line = NewLine(std::min(n + 1, kMaxLineLength));
+  if (n > 0) std::memcpy(line->Text + 1, text, static_cast<size_t>(n));
+  SetLength(line, n);
+  return line;
+}
+
+void AppendReport(const std::string& text) {
+  std::string& report = Session.LongLineReport;
+  report += text;
+  if (report.size() > 255) report.resize(255);
+}
+
+class Reader {
+public:
+  Reader(bool insert, bool html, int firstCount, int linesBefore, uint8_t rightMap)
+      : Insert(insert), Html(html), LineCount(firstCount), Base(linesBefore), RightMap(rightMap) {}
+
+  // Adds one input line; false when the file has grown past the line limit.
+  bool Add(const char* text, size_t size, bool hasTab);
+
+  Chain Lines;
+  bool Insert;
+  bool Html;
+  int LineCount; // as the spec counts: lines before the read plus lines appended
+  int Base;      // lines in the file before the read
+  uint8_t Treed = 0;
+  uint8_t RightMap;
+
+private:
+  void Append(LineRec* line) {
+    if (Insert) line->ChangeState = 1;
+    Lines.Append(line);
+    ++LineCount;
+  }
+  void Wrap(const char* text, int n);
+  bool Fits() const { return Base + Lines.Count <= kMaxLineCount; }
+  std::string Expanded;
+};
+
+bool Reader::Add(const char* text, size_t size, bool hasTab) {
+  if (hasTab) {
+    const int tab = std::max(Session.TabWidth, 1);
+    Expanded.clear();
+    for (size_t i = 0; i < size; ++i) {
+      if (text[i] == '\t')
+        Expanded.append(static_cast<size_t>(tab - static_cast<int>(Expanded.size() % tab)), ' ');
+      else
+        Expanded.push_back(text[i]);
+    }
+    text = Expanded.data();
+    size = Expanded.size();
+  }
+  while (size > 0 && text[size - 1] == ' ') --size;
+  const int n = static_cast<int>(std::min<size_t>(size, 1u << 30));
+  if (n <= kMaxLineLength)
+    Append(LoadedLine(text, n));
+  else
+    Wrap(text, n);
+
+  if (!Insert && n > 0) {
+    const auto last = static_cast<uint8_t>(text[n - 1]);
+    if (last == 191) {
+      Treed = kTreedYes;
+      const int column = std::min(n, 255);
+      if (RightMap == 0 || RightMap > column) RightMap = static_cast<uint8_t>(column);
+    } else if (Treed == 0) {
+      int i = 0;
+      while (i < n && text[i] == ' ') ++i;
+      if (i < n) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c == 179 || c == 192 || c == 195) Treed = kTreedYes;
+      }
+    }
+  }
+  return Fits();
+}
+
+void Reader::Wrap(const char* text, int n) {
+  AppendReport(Session.LongLineReport.empty() ? " " : ", ");
+  AppendReport(std::to_string(LineCount + 1) + "..");
+  int k = 1; // 1-based column where the piece starts
+  auto at = [&](int col) { return text[col - 1]; };
+  while (k <= n && Fits()) {
+    int d;
+    if (!Html) {
+      d = std::min(k + kMaxLineLength, n + 1);
+    } else if (n - k + 1 <= kMaxLineLength) {
+      d = n + 1;
+    } else {
+      int lastBreak = 0;
+      for (d = k; d <= n && d - k < kMaxLineLength; ++d) {
+        const char c = at(d);
+        if (c == ' ' || c == '>') {
+          lastBreak = d;
+        } else if (c == '"') {
+          const void* close = std::memchr(text + d, '"', static_cast<size_t>(n - d));
+          if (close) d = static_cast<int>(static_cast<const char*>(close) - text) + 1;
+        }
+      }
+      d = lastBreak > k ? lastBreak : k + kMaxLineLength;
+    }
+    LineRec* line = LoadedLine(text + k - 1, d - k);
+    line->ChangeState = 2;
+    Append(line);
+    k = d;
+  }
+  AppendReport(std::to_string(LineCount) + "(" + std::to_string(n) + ")");
+}
+
+bool ReadAll(const std::string& name, std::string& data) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    ErrorAccessing(name);
+    return false;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Warn(name + " is a folder, not a file: it cannot be opened as text.");
+    return false;
+  }
+  data.clear();
+  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size) + 1);
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      if (err == EISDIR)
+        Warn(name + " is a folder, not a file: it cannot be opened as text.");
+      else
+        PlatformError("Error reading", name, err);
+      return false;
+    }
+    if (got == 0) break;
+    data.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return true;
+}
+
+int CountLines(const FileRec& file) {
+  int count = 0;
+  for (const LineRec* line = FirstLine(file); line; line = line->Next) ++count;
+  return count;
+}
+
+void ClearBlockFlags() {
+  if (!Session.BlockBeginLine || !Session.BlockEndLine) return;
+  for (LineRec* line = Session.BlockBeginLine; line; line = line->Next) {
+    SetFlag(line, kFlagInBlock, false);
+    if (line == Session.BlockEndLine) break;
+  }
+}
+
+// ---- Writing ----
+
+// The tree level and spacer mark of a line, from its first note.
+void TreeNoteOf(const LineRec* line, int& level, bool& spacer) {
+  level = 0;
+  spacer = false;
+  const LineNote* note = line->Notes;
+  if (note && (note->Kind == kNoteTreeLevel || note->Kind == kNoteTreeSpacer)) {
+    level = note->D2;
+    spacer = note->Kind == kNoteTreeSpacer;
+  }
+}
+
+bool WriteAllTo(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (put == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string BackupNameOf(const std::string& name) {
+  const std::string ext = ExtensionOf(name);
+  if (ext.empty()) return name + ".bak";
+  return name.substr(0, name.size() - ext.size() + 1) + "bak";
+}
+
+} // namespace
+
+bool CanOpenForReading(const std::string& name) {
+  if (name.empty()) return false;
+  struct stat st{};
+  if (::stat(name.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR || err == ENAMETOOLONG) return false;
+    if (err == EACCES || err == EPERM || err == EIO) {
+      ErrorAccessing(name);
+      return false;
+    }
+    PlatformError("Cannot open", name, err);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    Warn(name + " is a folder, not a file: it cannot be opened as text.");
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Warn(name + " is not a regular file: it cannot be opened as text.");
+    return false;
+  }
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EACCES || err == EPERM || err == EIO || err == EBUSY || err == ETXTBSY ||
+        err == EAGAIN) {
+      ErrorAccessing(name);
+    } else {
+      PlatformError("Cannot open", name, err);
+    }
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+bool ReadFile(FileRec& file, const std::string& name, bool insert) {
+  std::string data;
+  if (!ReadAll(name, data)) return false;
+  if (const void* stop = std::memchr(data.data(), 26, data.size()))
+    data.resize(static_cast<size_t>(static_cast<const char*>(stop) - data.data()));
+
+  const int before = insert ? CountLines(file) : 0;
+  Session.LongLineReport.clear();
+  Session.ExactAlloc = true;
+  Reader reader(insert, IsHtmlName(name), insert ? file.LineCount : 0, before,
+                insert ? uint8_t{0} : file.RightMapColumn);
+  bool fits = true;
+  const char* p = data.data();
+  const char* end = p + data.size();
+  while (p < end && fits) {
+    const char* q = p;
+    bool hasTab = false;
+    while (q < end && *q != '\r' && *q != '\n') {
+      hasTab |= *q == '\t';
+      ++q;
+    }
+    fits = reader.Add(p, static_cast<size_t>(q - p), hasTab);
+    if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
+      p = q + 2;
+    else
+      p = q + 1;
+  }
+  Session.ExactAlloc = false;
+
+  if (!fits) {
+    reader.Lines.Free();
+    Session.LongLineReport.clear();
+    Warn(name + " has more than 65,535 lines: it was not loaded.");
+    return false;
+  }
+
+  Chain& lines = reader.Lines;
+  file.Treed = 0;
+  file.TrimLevel = 0;
+  if (!insert) {
+    FreeAllLines(file); // the first line of InitFileRec, joined away
+    if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
+    file.TopLine = file.CurLine = lines.Head;
+    file.CurLineNo = 1;
+    file.LineCount = static_cast<uint16_t>(lines.Count);
+    file.Treed = reader.Treed;
+    file.RightMapColumn = reader.RightMap > 2 ? static_cast<uint8_t>(reader.RightMap - 2)
+                                              : reader.RightMap;
+    file.Modified = 0;
+    file.DirtySince = 0;
+    return true;
+  }
+
+  file.Modified = 1;
+  if (!lines.Head) return true;
+  LineRec* cursor = file.CurLine;
+  if (!cursor) { // a file without lines: the inserted ones are all of it
+    file.TopLine = file.CurLine = lines.Head;
+  } else {
+    lines.Head->Prev = cursor;
+    lines.Tail->Next = cursor->Next;
+    if (cursor->Next) cursor->Next->Prev = lines.Tail;
+    cursor->Next = lines.Head;
+  }
+  file.LineCount = static_cast<uint16_t>(std::min(reader.LineCount, kMaxLineCount));
+
+  // The inserted lines become the shown block.
+  ClearBlockFlags();
+  Session.BlockBeginLine = lines.Head;
+  Session.BlockBeginCol = 1;
+  Session.BlockEndLine = lines.Tail;
+  Session.BlockEndCol = Session.BlockRectStyle ? 1 : Length(lines.Tail) + 1;
+  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = Session.ActiveWindow;
+  RecordUndo(Session.ActiveSerial, lines.Head, lines.Tail, 'D', "Insert File",
+             std::to_string(file.CurLineNo + 1));
+  for (LineRec* line = lines.Head; line; line = line->Next) {
+    SetFlag(line, kFlagInBlock, true);
+    if (line == lines.Tail) break;
+  }
+  Session.BlockHidden = false;
+  if (file.CursorRow > 1) --file.CursorRow;
+  return true;
+}
+
+bool MakeBackup(const std::string& name) {
+  const std::string backup = BackupNameOf(name);
+  struct stat st{};
+  if (::lstat(backup.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    ShowWarning(35, " " + backup);
+    return false;
+  }
+  // rename replaces an existing backup in one step, so a failure leaves the old one in place.
+  if (::rename(name.c_str(), backup.c_str()) != 0) {
+    ShowWarning(36, " " + name);
+    return false;
+  }
+  return true;
+}
+
+bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
+               bool lineNumbers, bool asHtml, const SaveContext& context) {
+  const std::string& shownName = file.FileName.empty() ? target : file.FileName;
+  if (file.FileKind == kFileKindReference) {
+    ShowWarning(8, " " + shownName);
+    file.Modified = 0;
+    return false;
+  }
+  if (context.WindowKind > 5 && file.Treed) {
+    const BoxAnswer answer = TheDialogs().Box(
+        BoxKind::Confirmation, BoxButtons::YesNoCancel,
+        BaseName(shownName) + " is a treed code file.  Select YES to untree before saving, NO to "
+                              "save treed, or CANCEL");
+    if (answer == BoxAnswer::Cancel) return false;
+    if (answer == BoxAnswer::Yes && context.Untree) {
+      context.Untree(file);
+      Session.RepaintFlags = 54;
+    }
+  }
+
+  // The text, built whole before anything on disk changes.
+  const int trimLevel = file.TrimLevel;
+  auto hidden = [&](const LineRec* line, bool& deeper) {
+    if (trimLevel == 0) return false;
+    int level;
+    bool spacer;
+    TreeNoteOf(line, level, spacer);
+    deeper = level > trimLevel;
+    return deeper || (spacer && !context.TrimShowsSpacers);
+  };
+  std::string out;
+  {
+    size_t estimate = 0;
+    for (const LineRec* line = FirstLine(file); line; line = line->Next)
+      estimate += static_cast<size_t>(Length(line)) + 2 + (lineNumbers ? 7 : 0);
+    out.reserve(asHtml ? estimate + estimate / 8 + 512 : estimate);
+  }
+  auto put = [&](std::string_view text) {
+    out.append(text);
+    out.append("\r\n");
+  };
+  if (asHtml) {
+    put("<html>");
+    put(" <head>");
+    put("  <title>");
+    put("    HTML code behind page " + shownName + (file.Treed ? " (Treed)" : ""));
+    put("    </title>");
+    put("   </head>");
+    put("  <body bgcolor=\"#000000\" fgcolor=\"#FFFF00\">");
+    put("   <FONT color=\"#FFFF00\">");
+    put("    <b>");
+    put("     <pre>");
+  }
+  long number = 0;
+  bool deeperSkipped = false;
+  int lastLevel = -1;
+  int unannotated = 0;
+  std::string text;
+  for (LineRec* line = FirstLine(file); line; line = line->Next) {
+    ++number;
+    bool deeper = false;
+    if (hidden(line, deeper)) {
+      deeperSkipped |= deeper;
+      continue;
+    }
+    text.assign(TextOf(line));
+    if (trimLevel > 0 && trimIndex) {
+      int level;
+      bool spacer;
+      TreeNoteOf(line, level, spacer);
+      if (!spacer) {
+        if (level != lastLevel || deeperSkipped || unannotated >= 19) {
+          std::string note(static_cast<size_t>(std::max(0, 60 - ContentLength(line))), ' ');
+          note += deeperSkipped ? "  ... L" : "  <<< L";
+          note += std::to_string(number) + " = Lev" + RightAligned(level, 2);
+          if (note.size() > 80) note.resize(80);
+          text += note;
+          lastLevel = level;
+          unannotated = 0;
+        } else {
+          ++unannotated;
+        }
+      } else {
+        ++unannotated;
+      }
+    }
+    deeperSkipped = false;
+    if (asHtml) text = ConvertLineToHtml(text);
+    if (lineNumbers) text.insert(0, RightAligned(number, 5) + " :");
+    put(text);
+  }
+  if (asHtml) {
+    put("     </pre>");
+    put("    </b>");
+    put("   </font>");
+    put("  </body>");
+    put(" </html>");
+  }
+
+  // Written beside the target and renamed over it, so that a failed write leaves the old file.
+  std::string real = target;
+  {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+      const auto resolved = std::filesystem::canonical(target, ec);
+      if (!ec) real = resolved.string();
+    }
+  }
+  struct stat old{};
+  const bool exists = ::stat(real.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    ShowWarning(40, " " + target);
+    return false;
+  }
+  std::string temp = FolderOf(real) + "/." + BaseName(real) + ".qvsave-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    ShowWarning(40, " " + target);
+    return false;
+  }
+  bool ok = WriteAllTo(fd, out);
+  if (ok) {
+    if (exists) {
+      ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+      if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0; // keep our own ownership
+    } else {
+      ok = ::fchmod(fd, NewFileMode()) == 0;
+    }
+  }
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    ShowWarning(40, " " + target);
+    return false;
+  }
+  bool backedUp = false;
+  if (exists && backup) {
+    if (!MakeBackup(real)) {
+      ::unlink(temp.c_str());
+      return false;
+    }
+    backedUp = true;
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
+    if (backedUp) ::rename(BackupNameOf(real).c_str(), real.c_str());
+    ::unlink(temp.c_str());
+    ShowWarning(40, " " + target);
+    return false;
+  }
+
+  for (LineRec* line = FirstLine(file); line; line = line->Next) {
+    bool deeper = false;
+    if (!hidden(line, deeper)) line->ChangeState = 0;
+  }
+  if (trimLevel == 0) {
+    file.Modified = 0;
+    file.DirtySince = 0;
+  }
+  return true;
+}
+
+std::string ConvertLineToHtml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size() + 16);
+  for (const char c : text) {
+    if (c == '<')
+      escaped += "&lt;";
+    else if (c == '>')
+      escaped += "&gt;";
+    else
+      escaped += c;
+  }
+  std::string out;
+  out.reserve(escaped.size() + 48);
+  bool opened = false;
+  size_t k = 0;
+  for (; k < escaped.size(); ++k) {
+    const auto c = static_cast<uint8_t>(escaped[k]);
+    if (c == ' ') {
+      out += ' ';
+      continue;
+    }
+    const char* replacement = nullptr;
+    if (c == 179 || c == 195)
+      replacement = "|";
+    else if (c == 196)
+      replacement = "-";
+    else if (c == 192)
+      replacement = "<font face=\"Arial\">L</font>";
+    if (!replacement) break;
+    if (!opened) {
+      out += "<font color=\"#C0C0C0\">";
+      opened = true;
+    }
+    out += replacement;
+  }
+  if (opened) out += "</font>";
+  out.append(escaped, k, std::string::npos);
+  return out;
+}
