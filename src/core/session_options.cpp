@@ -5,6 +5,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/overwrite_store.h"
+#include "core/undo_store.h"
+
 SessionOptions Session;
 
 namespace {
@@ -31,6 +34,9 @@ std::string TodayText() {
 
 void InitSessionDefaults(const std::string& programPath) {
   Session = SessionOptions{};
+  // A session starts with empty text stores, and no backup files of an earlier one.
+  ClearUndoStore();
+  ClearOverwriteStore();
   Session.LastFolder = FolderOf(programPath);
   if (Session.LastFolder.empty() || Session.LastFolder.back() != '/') Session.LastFolder += '/';
   Session.ProgramFolder = Session.LastFolder;

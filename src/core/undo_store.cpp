@@ -263,7 +263,7 @@ bool UndoStore::PrepareFolder() {
     // A folder of an earlier process with this process id holds nothing of ours.
     if (fs::exists(Folder, ec)) RemoveBackupFolder(Folder);
   }
-  fs::create_directories(Folder, ec);
+  fs::create_directory(Folder, ec);
   FolderReady = fs::is_directory(Folder, ec);
   return FolderReady;
 }

@@ -60,6 +60,7 @@ protected:
   // Each record saves about 300 characters; enough of them spill.
   void RecordLongLines(UndoStore& store, int records, int serial) {
     LineRec* line = LineAt(File, 1);
+    ASSERT_TRUE(EnsureCapacity(line, 255, true));
     SetLength(line, 255);
     for (int i = 0; i < records; ++i)
       store.Record(serial, line, line, 'I', "Ctrl+Y", "1");
