@@ -7,6 +7,7 @@
 #include "commands/delete_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
+#include "commands/tree_commands.h"
 
 class EditWindow;
 
@@ -27,7 +28,7 @@ struct CommandEntry {
 inline constexpr CommandEntry kCommandTable[] = {
     {"AA", "Alt+A", "", nullptr},
     {"aA", "Shift+Alt+A", "", nullptr},
-    {"AB", "Alt+B", "Screen > Block (Re)Tree", nullptr},
+    {"AB", "Alt+B", "Screen > Block (Re)Tree", BlockTreeCommand},
     {"aB", "Shift+Alt+B", "Options > Reset tab spacing", nullptr},
     {"AC", "Alt+C", "Edit > Case > CaseToggle", nullptr},
     {"aC", "Shift+Alt+C", "Edit > Insert > Character", nullptr},
@@ -63,7 +64,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"aR", "Shift+Alt+R", "Options > Red dot new/edited lines", nullptr},
     {"AS", "Alt+S", "Window > Assist Line > Show F1..9 line / Show Alt1..9 line", nullptr},
     {"aS", "Shift+Alt+S", "", nullptr},
-    {"AT", "Alt+T", "Screen > Tree-Trim mode", nullptr},
+    {"AT", "Alt+T", "Screen > Tree-Trim mode", TreeTrimCommand},
     {"aT", "Shift+Alt+T", "Screen > Structure Chart mode", nullptr},
     {"AU", "Alt+U", "Edit > Case > UpperCaseConvert", nullptr},
     {"aU", "Shift+Alt+U", "Edit > Insert > User Name", nullptr},
@@ -155,8 +156,8 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"fB", "Shift+F2", "File > Save As", nullptr},
     {"FC", "F3", "File > Open", nullptr},
     {"fC", "Shift+F3", "File > New", nullptr},
-    {"FD", "F4", "Screen > Line-by-line (Re)Tree", nullptr},
-    {"fD", "Shift+F4", "Screen > Untree", nullptr},
+    {"FD", "F4", "Screen > Line-by-line (Re)Tree", LineTreeCommand},
+    {"fD", "Shift+F4", "Screen > Untree", LineTreeCommand},
     {"FE", "F5", "File > Reload File", nullptr},
     {"fE", "Shift+F5", "File > Close file", nullptr},
     {"FF", "F6", "", nullptr},
@@ -262,20 +263,20 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"UA", "Up", "", CursorUpCommand},
     {"uA", "Shift+Up", "", CursorUpCommand},
     {"XL", "", "", nullptr},
-    {"XT", "", "", nullptr},
+    {"XT", "", "", TrimLevelMoreCommand},
     {"YL", "", "", nullptr},
-    {"YT", "", "", nullptr},
-    {"Z0", "", "", nullptr},
-    {"Z1", "", "", nullptr},
-    {"Z2", "", "", nullptr},
-    {"Z3", "", "", nullptr},
-    {"Z4", "", "", nullptr},
-    {"Z5", "", "", nullptr},
-    {"Z6", "", "", nullptr},
-    {"Z7", "", "", nullptr},
-    {"Z8", "", "", nullptr},
-    {"Z9", "", "", nullptr},
-    {"ZS", "", "", nullptr},
+    {"YT", "", "", TrimLevelLessCommand},
+    {"Z0", "", "", TrimLevelCommand},
+    {"Z1", "", "", TrimLevelCommand},
+    {"Z2", "", "", TrimLevelCommand},
+    {"Z3", "", "", TrimLevelCommand},
+    {"Z4", "", "", TrimLevelCommand},
+    {"Z5", "", "", TrimLevelCommand},
+    {"Z6", "", "", TrimLevelCommand},
+    {"Z7", "", "", TrimLevelCommand},
+    {"Z8", "", "", TrimLevelCommand},
+    {"Z9", "", "", TrimLevelCommand},
+    {"ZS", "", "", TrimSpacersCommand},
 };
 // clang-format on
 

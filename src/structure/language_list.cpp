@@ -72,6 +72,14 @@ LanguageDef* LanguageAt(int index) {
   return list[index].get();
 }
 
+int FindLanguage(std::string_view fileName) {
+  const std::string key = LanguageKeyOf(fileName);
+  const auto& list = LanguageDefList();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i]->Key == key) return static_cast<int>(i);
+  return -1;
+}
+
 std::string LanguageKeyOf(std::string_view fileName) {
   const size_t slash = fileName.rfind('/');
   const std::string_view base =

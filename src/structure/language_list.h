@@ -13,6 +13,8 @@ std::vector<std::unique_ptr<LanguageDef>>& LanguageDefList();
 // The record at index, or none for an index outside the list.
 LanguageDef* LanguageAt(int index);
 
+// The index of the record for the file's type, or -1 while no window of that type has one.
+int FindLanguage(std::string_view fileName);
 // The key of a file name: its extension without the dot, cut to 3 characters; "nil" for none.
 std::string LanguageKeyOf(std::string_view fileName);
 
