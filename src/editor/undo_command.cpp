@@ -6,6 +6,7 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
+#include "editor/scroll.h"
 #include "editor/window_list.h"
 #include "mainwin/message_table.h"
 
@@ -61,6 +62,8 @@ int DropRecordsOfSerial(UndoStore& store, int serial) {
   return skipped;
 }
 
+// The window the record belongs to becomes the one commands act on (GoToPosition has the main
+// window bring it forward, when a main window is there).
 void MakeCurrent(EditWindow& window) {
   Session.ActiveEdit = &window;
   Session.ActiveFile = &window.File;
@@ -68,26 +71,13 @@ void MakeCurrent(EditWindow& window) {
   Session.ActiveSerial = window.FileSerial;
 }
 
-// Puts the cursor on line at column 1: on its row when it is shown, else on the top row.
-void PlaceCursorOn(FileRec& file, LineRec* line) {
-  file.CurLine = line;
-  file.CursorCol = 1;
-  for (size_t row = 0; row < file.RowCache.size(); ++row) {
-    if (file.RowCache[row].Line == line) {
-      file.CursorRow = static_cast<int32_t>(row) + 1;
-      return;
-    }
-  }
-  file.TopLine = line;
-  file.CursorRow = 1;
-}
-
 // Removes count lines from first on and releases them: undo's removals are not kept for undelete,
 // and a removed last line leaves no blank line behind (a file that would be empty keeps one).
 // TopLine and CurLine move off the removed lines. Returns the line now in their place.
 LineRec* RemoveLines(FileRec& file, LineRec* first, int count) {
   LineRec* last = first;
-  for (int i = 1; i < count; ++i) last = last->Next;
+  for (int i = 1; i < count; ++i)
+    last = last->Next;
   LineRec* before = first->Prev;
   LineRec* after = last->Next;
   if (!before && !after) {
@@ -233,8 +223,8 @@ void Undo(bool apply) {
     FileRec& file = window->File;
     LineRec* at = header.N1 > 0 ? LineAt(file, header.N1) : nullptr;
     if (header.N1 > 0 && !at) break; // the file is shorter than the record says
+    GoToPosition(*window, at ? at : FirstLine(file), 1);
     MakeCurrent(*window);
-    PlaceCursorOn(file, at ? at : FirstLine(file));
     if (!apply) {
       ShowPreview(*window, header, headerLine);
       Session.RepaintFlags = kRepaintAll;
@@ -251,4 +241,8 @@ void Undo(bool apply) {
   if (changed->WindowKind == kWindowKindHtml) changed->RecolourMark = 2;
   if (RelayoutHook) RelayoutHook();
   Session.RepaintFlags = kRepaintAll;
+}
+
+void UndoCommand(EditWindow&, bool plain) {
+  Undo(plain);
 }

@@ -11,6 +11,9 @@ class EditWindow;
 // in the window's information box.
 void Undo(bool apply);
 
+// The codes "CZ" (plain: undo) and "cZ" (Shift: preview) as the command table runs them.
+void UndoCommand(EditWindow& window, bool plain);
+
 // The preview box's text for the record whose header line this is.
 std::string UndoPreviewText(std::string_view headerLine);
 
