@@ -8,6 +8,7 @@
 #include "editor/build_rows.h"
 #include "editor/caret.h"
 #include "editor/edit_window.h"
+#include "editor/form_resize.h"
 
 void PlaceCursor(EditWindow& window) {
   FileRec& file = window.File;
@@ -30,6 +31,7 @@ void PlaceCursor(EditWindow& window) {
   }
   screen.Status.ColNo.Caption = std::to_string(file.CursorCol);
   screen.HScroll.Position = file.CursorCol;
+  if (screen.TabLineShown) FollowTabLine(window);
   if (screen.Sink) screen.Sink->CursorPlaced();
 }
 

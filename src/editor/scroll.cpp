@@ -1,4 +1,4 @@
-// Moving the view and the cursor: column into view, one row up or down, jumps and found text.
+// Moving the view and the cursor: following the cursor row, jumps, found text, end of a pan.
 #include "editor/scroll.h"
 
 #include <algorithm>
@@ -8,65 +8,16 @@
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
-#include "editor/form_resize.h"
 #include "editor/place_cursor.h"
 #include "editor/repaint.h"
 #include "editor/shown_lines.h"
-#include "editor/window_list.h"
 #include "structure/tree_trim.h"
 
 ActivateWindowFn ActivateWindowHook = nullptr;
 
 namespace {
 constexpr uint8_t kPanelSilver = 7;
-
-EditWindow* WindowOfFile(const FileRec& file) {
-  for (EditWindow* window : OpenWindows())
-    if (&window->File == &file) return window;
-  return nullptr;
-}
 } // namespace
-
-void BringColumnIntoView(FileRec& file, int margin) {
-  if (file.CursorCol < file.LeftCol) {
-    file.LeftCol = file.CursorCol;
-  } else if (file.CursorCol >= file.LeftCol + file.ColsVisible - margin) {
-    file.LeftCol = file.CursorCol + std::min(file.ColsVisible, margin) - file.ColsVisible;
-  }
-  file.LeftCol = std::max(file.LeftCol, 1);
-  if (EditWindow* window = WindowOfFile(file)) {
-    window->Screen.HScroll.Position = file.CursorCol;
-    if (window->Screen.TabLineShown) FollowTabLine(*window);
-  }
-}
-
-void RowUp(EditWindow& window) {
-  FileRec& file = window.File;
-  if (file.CursorRow <= 1) {
-    ScrollRowsDown(window);
-    file.CursorRow = 1;
-  } else {
-    --file.CursorRow;
-  }
-  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow)))
-    file.CurLine = line;
-  else if (file.CurLine && file.CurLine->Prev)
-    file.CurLine = file.CurLine->Prev;
-}
-
-void RowDown(EditWindow& window) {
-  FileRec& file = window.File;
-  int passed = 0;
-  if (!file.CurLine || !NextShownLine(window, file.CurLine, passed)) return;
-  if (file.CursorRow < file.RowsVisible - 1)
-    ++file.CursorRow;
-  else
-    ScrollRowsUp(window);
-  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow)))
-    file.CurLine = line;
-  else
-    --file.CursorRow;
-}
 
 void FollowCursorRow(EditWindow& window) {
   FileRec& file = window.File;

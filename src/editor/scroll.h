@@ -1,15 +1,11 @@
-// Moving the view and the cursor: column into view, one row up or down, jumps and found text.
+// Moving the view and the cursor: following the cursor row, jumps, found text, end of a pan.
 #pragma once
 
 #include "core/file_rec.h"
+#include "editor/cursor_steps.h"
 
 class EditWindow;
 
-// Scrolls sideways so that the cursor column lies inside the view, margin columns from its edge.
-void BringColumnIntoView(FileRec& file, int margin);
-// The cursor one shown row up or down, shifting the row cache at the window's edge.
-void RowUp(EditWindow& window);
-void RowDown(EditWindow& window);
 // Takes the line on the cursor row as the cursor line, moving up off rows past the end.
 void FollowCursorRow(EditWindow& window);
 

@@ -71,7 +71,11 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
 
-  vScroll_ = new QScrollBar(Qt::Vertical, this);
+  // The bar sits on an opaque panel, so that moving its thumb repaints no rows beneath it.
+  vPanel_ = new QWidget(this);
+  vPanel_->setAutoFillBackground(true);
+  vPanel_->setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
+  vScroll_ = new QScrollBar(Qt::Vertical, vPanel_);
   vScroll_->setFocusPolicy(Qt::NoFocus);
   connect(vScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
     VerticalScroll(window_, ActionOf(action), vScroll_->sliderPosition(), ShiftHeld());
@@ -187,8 +191,8 @@ void EditView::CursorPlaced() {
   caret_->setVisible(!crossHair && file.CaretState == kCaretShown && hasFocus());
   {
     const QSignalBlocker blocker(vScroll_);
-    vScroll_->setRange(1, screen.VScroll.Max);
-    vScroll_->setValue(screen.VScroll.Position);
+    if (vScroll_->maximum() != screen.VScroll.Max) vScroll_->setRange(1, screen.VScroll.Max);
+    if (vScroll_->value() != screen.VScroll.Position) vScroll_->setValue(screen.VScroll.Position);
   }
   const InfoBox& box = screen.TreeLineBox;
   if (box.Shown) {
@@ -211,7 +215,8 @@ void EditView::PlaceParts() {
   const int statusTop = height() - kStatusBarHeight;
   status_->setGeometry(0, statusTop, width(), kStatusBarHeight);
   const PixelRect& v = screen.VScroll.Place;
-  vScroll_->setGeometry(v.X, v.Y, v.Width, std::max(v.Height, statusTop - v.Y));
+  vPanel_->setGeometry(v.X, 0, v.Width, std::max(statusTop, 0));
+  vScroll_->setGeometry(0, v.Y, v.Width, std::max(v.Height, statusTop - v.Y));
   tabLine_->setVisible(screen.TabLineShown);
   if (screen.TabLineShown) {
     tabLine_->setGeometry(0, statusTop - file.LineHeight, std::max(width() - kVScrollWidth, 0),

@@ -61,6 +61,7 @@ private:
   QFont font_;
   QFont uprightFont_;
   int ascent_ = 12;
+  QWidget* vPanel_;
   QScrollBar* vScroll_;
   StatusBarWidget* status_;
   QLabel* tabLine_;

@@ -12,18 +12,16 @@
 #include "mainwin/palette.h"
 
 namespace {
-QString CssColour(uint8_t index) {
+QColor QtColour(uint8_t index) {
   const Rgb rgb = kPalette[index & 0x0F];
-  return QStringLiteral("#%1%2%3")
-      .arg(rgb.R, 2, 16, QLatin1Char('0'))
-      .arg(rgb.G, 2, 16, QLatin1Char('0'))
-      .arg(rgb.B, 2, 16, QLatin1Char('0'));
+  return QColor(rgb.R, rgb.G, rgb.B);
 }
 } // namespace
 
 StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral("StatusBarWidget { background: #c0c0c0; }"));
+  // Opaque palette colours rather than style sheets, so that a panel's repaint stays its own.
+  setPalette(QPalette(QtColour(kSilver)));
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(11);
   setFont(arial);
@@ -52,6 +50,7 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   hScroll_ = new QScrollBar(Qt::Horizontal, this);
   hScroll_->setRange(1, 255);
   hScroll_->setFocusPolicy(Qt::NoFocus);
+  hScroll_->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QLabel* StatusBarWidget::AddLabel(const QString& text, int x, int width) {
@@ -74,9 +73,13 @@ QToolButton* StatusBarWidget::AddArrow(Qt::ArrowType arrow, int x, int y, const 
 }
 
 void StatusBarWidget::ShowPanel(QLabel* label, const StatusPanel& panel) {
-  label->setText(QString::fromStdString(panel.Caption));
-  label->setStyleSheet(
-      QStringLiteral("color: %1; background: %2;").arg(CssColour(panel.Fg), CssColour(panel.Bg)));
+  // Setting a text or colours again repaints the label: only changes are passed on.
+  const QString caption = QString::fromStdString(panel.Caption);
+  if (label->text() != caption) label->setText(caption);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, QtColour(panel.Fg));
+  colours.setColor(QPalette::Window, QtColour(panel.Bg));
+  if (colours != label->palette()) label->setPalette(colours);
   label->setToolTip(QString::fromStdString(panel.Hint));
   label->setVisible(panel.Visible);
 }
@@ -96,8 +99,9 @@ void StatusBarWidget::Show(const WindowScreen& screen, int statusTop) {
   const PixelRect& h = screen.HScroll.Place;
   hScroll_->setGeometry(h.X, h.Y - statusTop, h.Width, h.Height);
   const QSignalBlocker blocker(hScroll_);
-  hScroll_->setRange(screen.HScroll.Min, screen.HScroll.Max);
-  hScroll_->setValue(screen.HScroll.Position);
+  if (hScroll_->minimum() != screen.HScroll.Min || hScroll_->maximum() != screen.HScroll.Max)
+    hScroll_->setRange(screen.HScroll.Min, screen.HScroll.Max);
+  if (hScroll_->value() != screen.HScroll.Position) hScroll_->setValue(screen.HScroll.Position);
 }
 
 bool StatusBarWidget::eventFilter(QObject* watched, QEvent* event) {

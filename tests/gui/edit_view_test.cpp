@@ -1,0 +1,169 @@
+// The edit view on screen: painted rows, margin dots, repainted regions, caret, cross-hair, bars.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/line_store.h"
+#include "core/session_options.h"
+#include "editor/build_rows.h"
+#include "editor/caret.h"
+#include "editor/draw_row.h"
+#include "editor/edit_window.h"
+#include "editor/repaint.h"
+#include "editor/repaint_flags.h"
+#include "mainwin/palette.h"
+#include "qt/edit_view.h"
+#include "qt/status_bar_widget.h"
+
+namespace {
+
+// Collects the regions the view is asked to paint.
+class PaintSpy : public QObject {
+public:
+  QRegion Painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+class EditViewTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Session = SessionOptions{};
+    Session.RedDots = true;
+    window = std::make_unique<EditWindow>();
+    Load({"\xDB\xDB\xDB first", "second line", "third"});
+    window->File.BlankAttr = 0x07; // silver below the end of the file
+    view = std::make_unique<EditView>(*window);
+    view->resize(480, 200);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->setFocus();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    view.reset();
+    window.reset();
+    Session = SessionOptions{};
+  }
+
+  void Load(const std::vector<std::string>& texts) {
+    FileRec& file = window->File;
+    LineRec* prev = nullptr;
+    for (const std::string& text : texts) {
+      LineRec* line = NewLine(static_cast<int>(text.size()));
+      std::memcpy(line->Text + 1, text.data(), text.size());
+      InsertAfter(prev, line);
+      if (!prev) file.TopLine = line;
+      prev = line;
+    }
+    file.CurLine = file.TopLine;
+    file.LineCount = static_cast<uint16_t>(texts.size());
+  }
+  LineRec* Line(int n) {
+    LineRec* line = window->File.TopLine;
+    for (int i = 1; i < n; ++i)
+      line = line->Next;
+    return line;
+  }
+  // The centre pixel of a text cell.
+  QPoint CellCentre(int row, int col) const {
+    const FileRec& file = window->File;
+    return {file.TextLeft + (col - 1) * file.CharWidth + file.CharWidth / 2,
+            (row - 1) * file.LineHeight + file.LineHeight / 2};
+  }
+
+  std::unique_ptr<EditWindow> window;
+  std::unique_ptr<EditView> view;
+};
+
+TEST_F(EditViewTest, LayoutFollowsTheFontAndTheWidgetSize) {
+  const FileRec& file = window->File;
+  ASSERT_GT(file.LineHeight, 0);
+  ASSERT_GT(file.CharWidth, 0);
+  EXPECT_EQ(file.RowsVisible, (200 - 22 - 22) / file.LineHeight);
+  EXPECT_EQ(file.ColsVisible, (480 - 16 - file.TextLeft) / file.CharWidth);
+  EXPECT_EQ(file.RowCache.size(), 3u);
+  EXPECT_EQ(view->StatusBarPart()->geometry(), QRect(0, 200 - 22, 480, 22));
+}
+
+TEST_F(EditViewTest, PaintsTextInTheAttributeColoursAndTheBlankAreaBelow) {
+  const QImage image = view->Snapshot();
+  const Rgb text = ForegroundRgb(window->File.TextAttr);
+  EXPECT_EQ(image.pixelColor(CellCentre(1, 2)), QColor(text.R, text.G, text.B)); // full block
+  EXPECT_EQ(image.pixelColor(CellCentre(2, 7)), QColor(0, 0, 0));                // the space's cell
+  EXPECT_EQ(image.pixelColor(CellCentre(4, 3)), QColor(0xC0, 0xC0, 0xC0));       // below the file
+}
+
+TEST_F(EditViewTest, EditedLinesGetARedDotOfTheDotDiameter) {
+  Line(2)->ChangeState = 2;
+  BuildRows(*window);
+  const QImage image = view->Snapshot();
+  const FileRec& file = window->File;
+  const int diameter = DotDiameter(file.LineHeight);
+  const int x = file.TextLeft - kDotColumnOffset + diameter / 2;
+  EXPECT_EQ(image.pixelColor(x, file.LineHeight + diameter / 2), QColor(0xFF, 0, 0));
+  EXPECT_EQ(image.pixelColor(x, diameter / 2), QColor(0, 0, 0)); // unchanged, gold dots off
+}
+
+TEST_F(EditViewTest, CursorRowRequestRepaintsThatRowOnly) {
+  view->repaint();
+  const QRect oldCaret = view->CaretPart()->geometry();
+  PaintSpy spy;
+  view->installEventFilter(&spy);
+  Session.ActiveEdit = window.get();
+  window->File.CurLine = Line(2);
+  window->File.CursorRow = 2;
+  Session.RepaintFlags = kRepaintCursorLine;
+  ApplyRepaint();
+  QApplication::processEvents();
+  view->removeEventFilter(&spy);
+  // Besides the row, only the caret's old place is uncovered.
+  EXPECT_EQ((spy.Painted - oldCaret).boundingRect(), view->RowsRect(ScreenRow(2), ScreenRow(2)));
+}
+
+TEST_F(EditViewTest, ClickPlacesTheCaretAndTheStatusNumbers) {
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(2, 4));
+  const FileRec& file = window->File;
+  EXPECT_EQ(file.CursorRow, 2);
+  EXPECT_EQ(file.CursorCol, 4);
+  EXPECT_EQ(file.CurLine, Line(2));
+  EXPECT_EQ(view->CaretPart()->geometry().topLeft(),
+            QPoint(file.TextLeft + 3 * file.CharWidth, file.LineHeight));
+  EXPECT_TRUE(view->CaretPart()->isVisible());
+  EXPECT_EQ(view->StatusBarPart()->LineNumber()->text(), "2");
+  EXPECT_EQ(view->StatusBarPart()->ColumnNumber()->text(), "4");
+}
+
+TEST_F(EditViewTest, ClickBelowTheLastLineDoesNothing) {
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(5, 2));
+  EXPECT_EQ(window->File.CursorRow, 1);
+  EXPECT_EQ(window->File.CurLine, Line(1));
+}
+
+TEST_F(EditViewTest, CrossHairReplacesTheCaret) {
+  SetCrossHair(*window, true);
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(3, 2));
+  const FileRec& file = window->File;
+  EXPECT_FALSE(view->CaretPart()->isVisible());
+  ASSERT_TRUE(view->CrossVerticalPart()->isVisible());
+  EXPECT_EQ(view->CrossVerticalPart()->x(), file.TextLeft + file.CharWidth);
+  EXPECT_EQ(view->CrossHorizontalPart()->y(), 3 * file.LineHeight);
+}
+
+TEST_F(EditViewTest, ScrollBarsShowTheCursorPosition) {
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(3, 5));
+  EXPECT_EQ(view->VerticalBar()->value(), 3);
+  EXPECT_EQ(view->StatusBarPart()->HorizontalBar()->value(), 5);
+}
+
+} // namespace
