@@ -268,3 +268,7 @@ TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName
   if (mode == 't' || mode == 'u') Session.RepaintFlags = kRepaintAll;
   return outcome;
 }
+
+void UntreeFile(FileRec& file) {
+  TreeFile(file, FindLanguage(file.FileName), {}, 'u');
+}

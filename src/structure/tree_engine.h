@@ -23,3 +23,7 @@ struct TreeOutcome {
 // 'U' untree, 's' leave the tree-trim level notes, 'X' remove them (needs no language).
 // languageIndex is the window's entry of LanguageDefList, fontName the window font.
 TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName, char mode);
+
+// Mode 'u' with the record of the file's own type: what a save of a treed file installs as its
+// untree step.
+void UntreeFile(FileRec& file);

@@ -211,4 +211,12 @@ TEST_F(TreeEngineTest, LevelPassKeepsTreeCharactersAfterTheIndent) {
   Run('X');
 }
 
+TEST_F(TreeEngineTest, UntreeForSavingFindsTheFileType) {
+  file.FileName = "/w/x.tst";
+  Tree("p\n  a");
+  UntreeFile(file);
+  EXPECT_EQ(FileText(file), "p\n  a");
+  EXPECT_EQ(file.Treed, 0);
+}
+
 } // namespace
