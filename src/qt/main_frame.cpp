@@ -17,6 +17,11 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
 }
 
+// The area activates its remaining children while it is torn down, after this frame is gone.
+MainFrame::~MainFrame() {
+  disconnect(area_, nullptr, this, nullptr);
+}
+
 bool MainFrame::OpenFile(const std::string& path) {
   MainWindow.FileNameBuffer = path;
   if (!OpenEditWindow(true) || !Session.ActiveEdit) return false;

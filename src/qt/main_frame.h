@@ -11,6 +11,7 @@ class MainFrame : public QMainWindow {
   Q_OBJECT
 public:
   explicit MainFrame(QWidget* parent = nullptr);
+  ~MainFrame() override;
 
   // Opens the existing file in a new child window; false when no window was opened.
   bool OpenFile(const std::string& path);
