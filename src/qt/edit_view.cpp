@@ -34,7 +34,7 @@
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/status_bar_widget.h"
-#include "qt/unicode_to_cp437.h"
+#include "qt/key_map.h"
 
 namespace {
 
@@ -307,14 +307,12 @@ void EditView::Activate() {
 }
 
 void EditView::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  const bool typed = text.size() == 1 && text[0].isPrint() &&
-                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (!typed) {
+  const std::string code = CommandCodeForKey(*event);
+  if (code.empty()) {
     QWidget::keyPressEvent(event);
     return;
   }
-  RunCode(QStringToCp437(text));
+  RunCode(code);
 }
 
 bool EditView::focusNextPrevChild(bool) {

@@ -166,4 +166,15 @@ TEST_F(EditViewTest, ScrollBarsShowTheCursorPosition) {
   EXPECT_EQ(view->StatusBarPart()->HorizontalBar()->value(), 5);
 }
 
+TEST_F(EditViewTest, TypedKeysReachTheLineAndTheStatusBar) {
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(2, 1));
+  QTest::keyClicks(view.get(), "ab");
+  EXPECT_EQ(TextOf(Line(2)), "absecond line");
+  EXPECT_EQ(view->StatusBarPart()->ColumnNumber()->text(), "3");
+  const QImage image = view->Snapshot();
+  EXPECT_EQ(
+      image.pixelColor(window->File.TextLeft - kDotColumnOffset + 5, window->File.LineHeight + 5),
+      QColor(0xFF, 0, 0)); // the edited line's red dot
+}
+
 } // namespace
