@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/overwrite_store.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/main_window_state.h"
@@ -29,6 +30,7 @@ void CloseEditWindow(EditWindow& window) {
                 windows.end());
   if (windows.empty()) {
     ClearUndoStore();
+    ClearOverwriteStore();
     MainWindow.Arrangement = WindowArrangement::Zoomed;
   } else if (!Session.ActiveEdit) {
     ActivateEditWindow(*windows.back());
