@@ -3,6 +3,7 @@
 #include "structure/tree_engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -101,6 +102,9 @@ bool PadTo(LineRec* line, int col) {
 bool DrawBranch(LineRec* p, LineRec* line, int b, int indent) {
   if (Length(p) >= b && CharAt(p, b) == kTreeCorner) CharAt(p, b) = kTreeTee;
   for (LineRec* between = p->Next; between != line; between = between->Next) {
+    // Untreeing stops at a 255, so nothing may be drawn after one.
+    if (std::memchr(between->Text + 1, kTreeStop, std::min(Length(between), b)) != nullptr)
+      continue;
     if (!PadTo(between, b)) return false;
     const bool dash = Length(between) > b && CharAt(between, b + 1) == kTreeDash;
     uint8_t& c = CharAt(between, b);
