@@ -8,6 +8,7 @@
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
 #include "commands/tree_commands.h"
+#include "editor/undo_command.h"
 
 class EditWindow;
 
@@ -148,8 +149,8 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"cX", "Shift+Ctrl+X", "Edit > Block > Delete Block", nullptr},
     {"CY", "Ctrl+Y", "Edit > Delete > Delete Line", DeleteLineCommand},
     {"cY", "Shift+Ctrl+Y", "Edit > Delete > UnDelete Line", UndeleteLineCommand},
-    {"CZ", "Ctrl+Z", "Edit > Undo last edit operation", nullptr},
-    {"cZ", "Shift+Ctrl+Z", "Edit > Preview next Undo", nullptr},
+    {"CZ", "Ctrl+Z", "Edit > Undo last edit operation", UndoCommand},
+    {"cZ", "Shift+Ctrl+Z", "Edit > Preview next Undo", UndoCommand},
     {"FA", "F1", "", nullptr},
     {"fA", "Shift+F1", "Help > Help Contents", nullptr},
     {"FB", "F2", "File > Save", nullptr},
