@@ -86,8 +86,9 @@ bool UndeleteLine(EditWindow& window) {
   FileRec& file = window.File;
   line->Flags = 0;
   file.Modified = 1;
-  LineRec* first = FirstLine(file);
-  if (!first->Next && ContentLength(first) == 0) {
+  // A file of one blank line takes the text instead of a second line.
+  LineRec* first = file.TopLine;
+  if (!first->Prev && !first->Next && ContentLength(first) == 0) {
     const int len = Length(line);
     if (EnsureCapacity(first, len, false)) {
       std::memcpy(first->Text, line->Text, static_cast<size_t>(len) + 1);

@@ -10,6 +10,7 @@
 #include "editor/line_edit.h"
 #include "editor/macro_recorder.h"
 #include "editor/repaint.h"
+#include "editor/scroll.h"
 #include "editor/window_list.h"
 
 namespace {
@@ -31,6 +32,14 @@ void TypeKey(EditWindow& window, char ch) {
 void ProcessKey(EditWindow& window, std::string_view code) {
   if (!OpenWindows().empty()) HideCaret(window);
   window.Screen.TreeLineBox.Shown = false;
+  if (Session.SpinRow != 0 && code != "tD" && code != "tU") {
+    EndPan(window);
+    Session.LastCode = std::string(code.substr(0, 2));
+    for (char& c : Session.LastCode)
+      c = Upper(c);
+    // Up or down only ends the pan; the next one moves the cursor.
+    if (Session.LastCode == "DA" || Session.LastCode == "UA") return;
+  }
   Session.RepaintFlags = 0;
   if (code.size() == 1) {
     TypeKey(window, code[0]);

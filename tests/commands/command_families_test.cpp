@@ -92,4 +92,15 @@ TEST_F(CommandTest, TrimGuardOnlyRefusesInTreeTrimMode) {
   EXPECT_EQ(Session.LastMessageIndex, 1);
 }
 
+TEST_F(CommandTest, DuringAPanUpOrDownOnlyEndsThePan) {
+  LoadNumbered(1, 1);
+  Session.SpinRow = -1; // a downward pan from row 1
+  ProcessKey(Window, "DA");
+  EXPECT_EQ(Session.SpinRow, 0);
+  EXPECT_EQ(Session.LastCode, "DA");
+  EXPECT_EQ(Cur(), Line(1));
+  ProcessKey(Window, "DA");
+  EXPECT_EQ(Cur(), Line(2));
+}
+
 } // namespace

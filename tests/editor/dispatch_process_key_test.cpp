@@ -52,4 +52,12 @@ TEST_F(EditTest, TheRepaintRequestIsCarriedOut) {
   EXPECT_EQ(std::string(TextOf(Window.File.RowCache[0].Line)), "aZbc");
 }
 
+TEST_F(EditTest, DuringAPanOtherCodesEndThePanAndRun) {
+  Load({"abc", "def"}, 1, 1);
+  Session.SpinRow = 1;
+  ProcessKey(Window, "x");
+  EXPECT_EQ(Session.SpinRow, 0);
+  EXPECT_EQ(Text(1).substr(0, 1), "x");
+}
+
 } // namespace
