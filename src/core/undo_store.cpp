@@ -162,7 +162,6 @@ void UndoStore::SaveLine(const LineRec* line) {
   saved += TextOf(line);
   InMemory += CharsOf(saved);
   Staged.push_back(std::move(saved));
-  SpillCheck();
 }
 
 void UndoStore::Record(int fileSerial, LineRec* first, LineRec* last, char kind,
@@ -202,6 +201,7 @@ void UndoStore::Record(int fileSerial, LineRec* first, LineRec* last, char kind,
     int count = 0;
     for (const LineRec* line = first; line; line = line->Next) {
       SaveLine(line);
+      SpillCheck();
       ++count;
       if (line == last) break;
     }

@@ -208,10 +208,13 @@ void Undo(bool apply) {
   for (;;) {
     const std::string headerLine = store.Newest();
     UndoHeader header;
-    if (!ParseUndoHeader(headerLine, header)) {
+    // A "W" record whose edit never closed it (the edit failed) changed nothing: undoing it would
+    // only insert its saved lines a second time.
+    if (!ParseUndoHeader(headerLine, header) || header.Kind == 'W') {
       store.DropNewestRecord();
-      if (!NextRecord(store)) break;
-      continue;
+      if (NextRecord(store)) continue;
+      if (!changed) ShowWarning(30);
+      break;
     }
     EditWindow* window = WindowOfSerial(header.Serial);
     if (!window) {

@@ -170,6 +170,20 @@ TEST_F(UndoCommandTest, EachKindPutsTheTextBack) {
   }
 }
 
+TEST_F(UndoCommandTest, AnEditThatNeverClosedItsRecordIsNotUndoneTwice) {
+  EditWindow& window = Open({"one", "two", "three"}, 1);
+  TypeOver(window.File, 3, "THREE");
+  // Backspace joining lines 1 and 2, where the join failed: the "W" record stays open.
+  RecordUndo(1, LineAt(window.File, 1), LineAt(window.File, 2), 'W', "", "1");
+  Undo(true);
+  EXPECT_EQ(TextsOf(window.File), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(Dialogs.TakeOutput(), "");
+  RecordUndo(1, LineAt(window.File, 1), LineAt(window.File, 2), 'W', "", "1");
+  Undo(true);
+  EXPECT_EQ(TextsOf(window.File), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(Dialogs.TakeOutput(), kMessage30);
+}
+
 TEST_F(UndoCommandTest, RestoredLinesBecomeTheBlockWithTheirDots) {
   EditWindow& window = Open({"one", "two", "three", "four"}, 2);
   FileRec& file = window.File;
