@@ -1,12 +1,11 @@
 // Reading the batch-mode command line and finding the program folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -33,14 +32,10 @@ TEST(BatchOptions, KeepsFilesApartAndStepsInOrder) {
 }
 
 TEST(BatchOptions, ReadsTheKeysFileWhole) {
-  const std::string name = testing::TempDir() + "batch_keys.txt";
-  {
-    std::ofstream out(name, std::ios::binary);
-    out << "one\r\n##EN";
-  }
+  const ScratchFolder scratch;
+  const std::string name = scratch.Write("keys.txt", "one\r\n##EN");
   std::string error;
   const auto options = ParseBatchOptions({"--keys-file", name, "--home", "/tmp/h"}, error);
-  std::remove(name.c_str());
   ASSERT_TRUE(options) << error;
   ASSERT_EQ(options->Steps.size(), 1u);
   EXPECT_EQ(options->Steps[0].What, Kind::Keys);

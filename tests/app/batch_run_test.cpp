@@ -2,26 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/batch_run.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class BatchRun : public testing::Test {
 protected:
-  void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) / "batch_run_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return scratch.Write(name, bytes);
   }
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--home", folder.string()});
@@ -30,7 +21,8 @@ protected:
     return RunBatch(args, (folder / "quorvane").string(), out, err);
   }
 
-  std::filesystem::path folder;
+  ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path;
   std::ostringstream out;
   std::ostringstream err;
 };
@@ -57,8 +49,7 @@ TEST_F(BatchRun, DumpsTheLastFileOpenedAndSavesItUnchanged) {
             kBatchOk)
       << err.str();
   EXPECT_EQ(out.str(), std::string("x\0y\xB3\xFF\nsecond\n", 13));
-  std::ifstream in(copy, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  EXPECT_EQ(ScratchFolder::Read(copy), bytes);
 }
 
 TEST_F(BatchRun, StateWithoutAFileCountsNoWindows) {

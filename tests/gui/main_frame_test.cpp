@@ -4,39 +4,29 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <filesystem>
-#include <fstream>
 
 #include "core/file_rec.h"
 #include "editor/window_list.h"
 #include "mainwin/session_start.h"
 #include "qt/main_frame.h"
 #include "support/captured_dialogs.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class MainFrameTest : public testing::Test {
 protected:
-  void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) / "main_frame_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    StartSession((folder / "quorvane").string());
-  }
-  void TearDown() override {
-    EndSession();
-    std::filesystem::remove_all(folder);
-  }
+  void SetUp() override { StartSession((folder / "quorvane").string()); }
+  void TearDown() override { EndSession(); }
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return scratch.Write(name, bytes);
   }
   static QString Title(const std::string& path) {
     return QString::fromLocal8Bit(" Unreg-language or misc file  : " + path);
   }
 
-  std::filesystem::path folder;
+  ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path;
   CapturedDialogs dialogs;
 };
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/line_store.h"
 #include "editor/edit_window.h"
@@ -13,37 +12,26 @@
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
 #include "support/captured_dialogs.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class EditWindowLife : public testing::Test {
 protected:
-  void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) / "edit_window_life";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    StartSession((folder / "quorvane").string());
-  }
-  void TearDown() override {
-    EndSession();
-    std::filesystem::remove_all(folder);
-  }
+  void SetUp() override { StartSession((folder / "quorvane").string()); }
+  void TearDown() override { EndSession(); }
 
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return scratch.Write(name, bytes);
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Read(const std::string& path) { return ScratchFolder::Read(path); }
   EditWindow* Open(const std::string& path) {
     MainWindow.FileNameBuffer = path;
     return OpenEditWindow(true) ? Session.ActiveEdit : nullptr;
   }
 
-  std::filesystem::path folder;
+  ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path;
   CapturedDialogs dialogs;
 };
 
