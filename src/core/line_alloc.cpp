@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -28,12 +29,20 @@ struct Pool {
   LineRec* SlabEnd = nullptr;
   uint8_t* ChunkNext = nullptr;
   uint8_t* ChunkEnd = nullptr;
-  std::array<std::vector<uint8_t*>, kMaxBuffer + 1> FreeText; // by size
+  // Free buffers by size: buffers of 8 bytes or more are chained through their first bytes;
+  // smaller ones cannot hold a link and wait in a list of their own.
+  std::array<uint8_t*, kMaxBuffer + 1> FreeText{};
+  std::array<std::vector<uint8_t*>, 8> FreeSmall;
 };
 
-Pool& ThePool() {
-  static Pool pool;
-  return pool;
+// Constant-initialised, so it is ready before any constructor of another file could need it.
+constinit Pool ThePoolObject;
+inline Pool& ThePool() { return ThePoolObject; }
+
+uint8_t* NextFree(const uint8_t* text) {
+  uint8_t* next;
+  std::memcpy(&next, text, sizeof next);
+  return next;
 }
 
 #endif
@@ -77,10 +86,12 @@ uint8_t* AllocLineText(int size) {
   assert(size >= 1 && size <= kMaxBuffer);
   Pool& pool = ThePool();
   uint8_t* text;
-  auto& list = pool.FreeText[size];
-  if (!list.empty()) {
-    text = list.back();
-    list.pop_back();
+  if (size >= 8 && pool.FreeText[static_cast<size_t>(size)]) {
+    text = pool.FreeText[static_cast<size_t>(size)];
+    pool.FreeText[static_cast<size_t>(size)] = NextFree(text);
+  } else if (size < 8 && !pool.FreeSmall[static_cast<size_t>(size)].empty()) {
+    text = pool.FreeSmall[static_cast<size_t>(size)].back();
+    pool.FreeSmall[static_cast<size_t>(size)].pop_back();
   } else {
     if (pool.ChunkEnd - pool.ChunkNext < size) {
       auto* chunk = static_cast<uint8_t*>(::operator new(kChunkBytes));
@@ -101,10 +112,14 @@ void FreeLineText(uint8_t* text, int size) {
   if (!text) return;
   assert(size >= 1 && size <= kMaxBuffer);
   Pool& pool = ThePool();
-  auto& list = pool.FreeText[size];
-  const size_t before = list.capacity();
-  list.push_back(text);
-  if (list.capacity() != before) {
+  if (size >= 8) {
+    uint8_t* next = pool.FreeText[static_cast<size_t>(size)];
+    std::memcpy(text, &next, sizeof next);
+    pool.FreeText[static_cast<size_t>(size)] = text;
+  } else {
+    auto& list = pool.FreeSmall[static_cast<size_t>(size)];
+    const size_t before = list.capacity();
+    list.push_back(text);
     Stats.BytesHeld += (list.capacity() - before) * sizeof(uint8_t*);
   }
   --Stats.LiveBuffers;

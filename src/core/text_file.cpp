@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_alloc.h"
 #include "core/line_store.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
@@ -101,9 +102,13 @@ struct Chain {
 
 // A loaded line of n (0..255) characters in an exact buffer with one spare character.
 LineRec* LoadedLine(const char* text, int n) {
-  LineRec* line = NewLine(std::min(n + 1, kMaxLineLength));
+  const int capacity = std::min(n + 1, kMaxLineLength); // NewLine's size in exact mode
+  LineRec* line = AllocLineRecord();
+  line->Text = AllocLineText(capacity + 1);
+  line->Capacity = capacity;
+  line->Text[0] = static_cast<uint8_t>(n);
   if (n > 0) std::memcpy(line->Text + 1, text, static_cast<size_t>(n));
-  SetLength(line, n);
+  if (capacity > n) line->Text[capacity] = ' ';
   return line;
 }
 
@@ -210,38 +215,111 @@ void Reader::Wrap(const char* text, int n) {
   AppendReport(std::to_string(LineCount) + "(" + std::to_string(n) + ")");
 }
 
-bool ReadAll(const std::string& name, std::string& data) {
+// The lines of an open file, read through one reused buffer. A line ends at a carriage return
+// (with a line feed directly after it) or at a line feed; a Ctrl+Z ends the input.
+class LineSource {
+public:
+  explicit LineSource(int fd) : Fd(fd) {
+    if (Buffer.size() < kStartSize) Buffer.resize(kStartSize);
+  }
+  // The next line, false at the end of the input or on a read error (then Error is set).
+  bool Next(const char*& text, size_t& size, bool& hasTab);
+  int Error = 0;
+
+private:
+  static constexpr size_t kStartSize = 256 * 1024;
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  size_t Find(size_t& cache, char c) {
+    if (cache == kUnknown || (cache < Pos)) {
+      const void* hit = std::memchr(Buffer.data() + Pos, c, End - Pos);
+      cache = hit ? static_cast<size_t>(static_cast<const char*>(hit) - Buffer.data()) : End;
+    }
+    return cache;
+  }
+  bool Fill();
+
+  static std::vector<char> Buffer; // kept between reads: no fresh memory for each file
+  int Fd;
+  size_t Pos = 0, End = 0;
+  size_t Cr = kUnknown, Lf = kUnknown, Tab = kUnknown;
+  bool Eof = false;
+};
+
+std::vector<char> LineSource::Buffer;
+
+bool LineSource::Fill() {
+  if (Pos > 0) {
+    std::memmove(Buffer.data(), Buffer.data() + Pos, End - Pos);
+    End -= Pos;
+    Pos = 0;
+  }
+  if (End == Buffer.size()) Buffer.resize(Buffer.size() * 2); // one line longer than the buffer
+  Cr = Lf = Tab = kUnknown;
+  for (;;) {
+    const ssize_t got = ::read(Fd, Buffer.data() + End, Buffer.size() - End);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Error = errno;
+      Eof = true;
+      return false;
+    }
+    if (got == 0) {
+      Eof = true;
+      return true;
+    }
+    const char* fresh = Buffer.data() + End;
+    End += static_cast<size_t>(got);
+    if (const void* stop = std::memchr(fresh, 26, static_cast<size_t>(got))) {
+      End = static_cast<size_t>(static_cast<const char*>(stop) - Buffer.data());
+      Eof = true;
+    }
+    return true;
+  }
+}
+
+bool LineSource::Next(const char*& text, size_t& size, bool& hasTab) {
+  for (;;) {
+    if (Error) return false;
+    const size_t cr = Find(Cr, '\r');
+    const size_t lf = Find(Lf, '\n');
+    const size_t stop = std::min(cr, lf);
+    if (stop < End) {
+      if (stop == cr && stop + 1 == End && !Eof) { // a line feed may follow in the next read
+        Fill();
+        continue;
+      }
+      text = Buffer.data() + Pos;
+      size = stop - Pos;
+      hasTab = Find(Tab, '\t') < stop;
+      Pos = stop + (stop == cr && stop + 1 < End && Buffer[stop + 1] == '\n' ? 2 : 1);
+      return true;
+    }
+    if (Eof) {
+      if (Pos == End) return false;
+      text = Buffer.data() + Pos;
+      size = End - Pos;
+      hasTab = Find(Tab, '\t') < End;
+      Pos = End;
+      return true;
+    }
+    Fill();
+  }
+}
+
+// Opens name for reading; -1 (with the warning shown) when it cannot be read as a text file.
+int OpenForRead(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     ErrorAccessing(name);
-    return false;
+    return -1;
   }
   struct stat st{};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     Warn(name + " is a folder, not a file: it cannot be opened as text.");
-    return false;
+    return -1;
   }
-  data.clear();
-  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size) + 1);
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      if (err == EISDIR)
-        Warn(name + " is a folder, not a file: it cannot be opened as text.");
-      else
-        PlatformError("Error reading", name, err);
-      return false;
-    }
-    if (got == 0) break;
-    data.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return true;
+  return fd;
 }
 
 int CountLines(const FileRec& file) {
@@ -339,10 +417,8 @@ bool CanOpenForReading(const std::string& name) {
 }
 
 bool ReadFile(FileRec& file, const std::string& name, bool insert) {
-  std::string data;
-  if (!ReadAll(name, data)) return false;
-  if (const void* stop = std::memchr(data.data(), 26, data.size()))
-    data.resize(static_cast<size_t>(static_cast<const char*>(stop) - data.data()));
+  const int fd = OpenForRead(name);
+  if (fd < 0) return false;
 
   const int before = insert ? CountLines(file) : 0;
   Session.LongLineReport.clear();
@@ -350,23 +426,20 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   Reader reader(insert, IsHtmlName(name), insert ? file.LineCount : 0, before,
                 insert ? uint8_t{0} : file.RightMapColumn);
   bool fits = true;
-  const char* p = data.data();
-  const char* end = p + data.size();
-  while (p < end && fits) {
-    const char* q = p;
-    bool hasTab = false;
-    while (q < end && *q != '\r' && *q != '\n') {
-      hasTab |= *q == '\t';
-      ++q;
-    }
-    fits = reader.Add(p, static_cast<size_t>(q - p), hasTab);
-    if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
-      p = q + 2;
-    else
-      p = q + 1;
-  }
+  LineSource source(fd);
+  const char* text;
+  size_t size;
+  bool hasTab;
+  while (fits && source.Next(text, size, hasTab)) fits = reader.Add(text, size, hasTab);
   Session.ExactAlloc = false;
+  ::close(fd);
 
+  if (source.Error) {
+    reader.Lines.Free();
+    Session.LongLineReport.clear();
+    PlatformError("Error reading", name, source.Error);
+    return false;
+  }
   if (!fits) {
     reader.Lines.Free();
     Session.LongLineReport.clear();
