@@ -200,7 +200,8 @@ std::string UndoPreviewText(std::string_view headerLine) {
 
 void Undo(bool apply) {
   UndoStore& store = TheUndoStore();
-  if (!NextRecord(store)) {
+  // Edits made while recovery is off were not recorded, so older records no longer fit the text.
+  if (!Session.RecoveryOn || !NextRecord(store)) {
     ShowWarning(30);
     return;
   }

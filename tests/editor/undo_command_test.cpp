@@ -91,6 +91,16 @@ TEST_F(UndoCommandTest, NothingToUndo) {
   EXPECT_EQ(TextsOf(Windows[0]->File), std::vector<std::string>{"text"});
 }
 
+TEST_F(UndoCommandTest, RecordsMadeBeforeRecoveryWentOffAreNotApplied) {
+  EditWindow& window = Open({"one", "two"}, 1);
+  TypeOver(window.File, 2, "TWO");
+  Session.RecoveryOn = false;
+  InsertAfter(LineAt(window.File, 1), NewLine(3)); // an edit the store never heard of
+  Undo(true);
+  EXPECT_EQ(Dialogs.TakeOutput(), kMessage30);
+  EXPECT_EQ(TextsOf(window.File), (std::vector<std::string>{"one", "   ", "TWO"}));
+}
+
 struct EditCase {
   const char* Name;
   std::vector<std::string> Before;
