@@ -157,6 +157,11 @@ void UndoStore::Push(std::string line) {
   Lines.push_front(std::move(line));
 }
 
+void UndoStore::ReplaceNewest(std::string line) {
+  InMemory += CharsOf(line) - CharsOf(Lines.front());
+  Lines.front() = std::move(line);
+}
+
 void UndoStore::SaveLine(const LineRec* line) {
   std::string saved(1, line->ChangeState != 0 ? '*' : ' ');
   saved += TextOf(line);
@@ -182,9 +187,7 @@ void UndoStore::Record(int fileSerial, LineRec* first, LineRec* last, char kind,
     if (Session.TemplatePlayback && !Empty() && ParseUndoHeader(Newest(), newest) &&
         newest.Kind == 'D' && newest.N1 + newest.N3 == n) {
       newest.N3 += count;
-      InMemory -= CharsOf(Lines.front());
-      Lines.front() = FormatUndoHeader(newest);
-      InMemory += CharsOf(Lines.front());
+      ReplaceNewest(FormatUndoHeader(newest));
       return;
     }
     header.N1 = n;
@@ -217,9 +220,7 @@ void UndoStore::Record(int fileSerial, LineRec* first, LineRec* last, char kind,
     newest.Kind = 'R';
     newest.Description += description;
     newest.N3 = CountLines(first, last);
-    InMemory -= CharsOf(Lines.front());
-    Lines.front() = FormatUndoHeader(newest);
-    InMemory += CharsOf(Lines.front());
+    ReplaceNewest(FormatUndoHeader(newest));
     return;
   }
   case 'X':

@@ -78,6 +78,7 @@ public:
 
 private:
   void Push(std::string line);
+  void ReplaceNewest(std::string line);
   void SaveLine(const LineRec* line);
   void Spill(size_t from);
   bool PrepareFolder();
@@ -99,8 +100,9 @@ private:
 UndoStore& TheUndoStore();
 
 // Records an edit of the lines first..last of the active file, made in the window with the given
-// undo serial; last none means first alone, except for "X" where it means a split (two lines). kind is 'D', 'I', 'W', 'R' or 'X'. detail, when not empty,
-// is the shown line number of first as text. Does nothing while text recovery is off.
+// undo serial; last none means first alone, except for "X" where it means a split (two lines). kind
+// is 'D', 'I', 'W', 'R' or 'X'. detail, when not empty, is the shown line number of first as text.
+// Does nothing while text recovery is off.
 void RecordUndo(int fileSerial, LineRec* first, LineRec* last, char kind,
                 std::string_view description, std::string_view detail = {});
 void SpillCheck();

@@ -27,7 +27,7 @@ EditWindow* WindowOfSerial(int serial) {
   return window;
 }
 
-// Line number (1-based) of the file, or none when the file is shorter.
+// The line with the given number (1-based), or none when the file is shorter.
 LineRec* LineAt(const FileRec& file, int number) {
   LineRec* line = FirstLine(file);
   for (int n = 1; line && n < number; ++n)
