@@ -7,6 +7,7 @@
 
 #include "core/line_store.h"
 #include "core/text_file.h"
+#include "editor/display_group.h"
 #include "editor/edit_window.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/main_window_state.h"

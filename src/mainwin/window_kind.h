@@ -1,13 +1,7 @@
-// The class of an edit window by its file type, and the caption and display group it brings.
+// The class of an edit window by its file type, and the caption it brings.
 #pragma once
 
 #include <string_view>
-
-#include "core/screen_attr.h"
-
-inline constexpr int kKindMisc = 5;
-inline constexpr int kKindLanguage = 6;
-inline constexpr int kKindHtml = 7;
 
 // key is the language key of the file (extension cut to 3 characters, "nil" for none); registered
 // says whether the type has its own language definition. An unregistered type is misc whatever
@@ -16,4 +10,3 @@ inline constexpr int kKindHtml = 7;
 int WindowKindOf(std::string_view key, bool registered);
 // The caption of an edit window is this prefix followed by the file's full path.
 std::string_view CaptionPrefix(int windowKind);
-DisplayGroup DisplayGroupOf(int windowKind);

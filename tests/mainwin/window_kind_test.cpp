@@ -28,16 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, WindowKindCase,
                                          // Keys are compared exactly, case included.
                                          KindCase{"HTM", true, 6}, KindCase{"Ksd", true, 6}));
 
-TEST(WindowKind, CaptionPrefixesAndGroups) {
+TEST(WindowKind, CaptionPrefixes) {
   EXPECT_EQ(CaptionPrefix(1), " 3GL/4GL structured design  :  ");
   EXPECT_EQ(CaptionPrefix(5), " Unreg-language or misc file  : ");
   EXPECT_EQ(CaptionPrefix(6), " Registered language file      :  ");
   EXPECT_EQ(CaptionPrefix(7), CaptionPrefix(6));
   EXPECT_EQ(CaptionPrefix(0), CaptionPrefix(5));
-  const DisplayGroup groups[] = {kGroupDesign, kGroupDesign,   kGroupDesign, kGroupDesign,
-                                 kGroupMisc,   kGroupLanguage, kGroupHtml};
-  for (int kind = 1; kind <= 7; ++kind)
-    EXPECT_EQ(DisplayGroupOf(kind), groups[kind - 1]) << kind;
 }
 
 } // namespace
