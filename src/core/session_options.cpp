@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/deleted_lines.h"
 #include "core/overwrite_store.h"
 #include "core/undo_store.h"
 
@@ -12,13 +13,16 @@ SessionOptions Session;
 
 namespace {
 
+// The folder part of the program's path, made absolute against the current folder (so that a
+// later change of the current folder cannot move it); the current folder when there is none.
+// Letter case is kept: file names on Linux are case-sensitive.
 std::string FolderOf(const std::string& path) {
+  std::error_code ec;
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    std::error_code ec;
-    return std::filesystem::current_path(ec).string();
-  }
-  return path.substr(0, slash + 1);
+  if (slash == std::string::npos) return std::filesystem::current_path(ec).string();
+  std::filesystem::path folder(path.substr(0, slash + 1));
+  if (folder.is_relative()) folder = std::filesystem::current_path(ec) / folder;
+  return folder.lexically_normal().string();
 }
 
 std::string TodayText() {
@@ -33,6 +37,7 @@ std::string TodayText() {
 } // namespace
 
 void InitSessionDefaults(const std::string& programPath) {
+  FreeDeletedLines(); // the store owns its lines: release them before the anchors are reset
   Session = SessionOptions{};
   // A session starts with empty text stores, and no backup files of an earlier one.
   ClearUndoStore();
