@@ -10,6 +10,9 @@ std::string QStringToCp437(const QString& text) {
     QHash<char16_t, char> table;
     for (int b = 255; b >= 0; --b)
       table.insert(Cp437ToUnicode(static_cast<uint8_t>(b)), char(b));
+    // Printable ASCII wins over a control byte drawn with the same glyph (0 is drawn as a space).
+    for (int b = 32; b < 127; ++b)
+      table.insert(Cp437ToUnicode(static_cast<uint8_t>(b)), char(b));
     return table;
   }();
   std::string out;
