@@ -3,6 +3,7 @@
 #include "structure/tree_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -33,7 +34,8 @@ struct TreeRange {
 // A marked, shown block with both ends in column 1 that holds the cursor line limits the pass to
 // its lines; otherwise the whole file is processed.
 TreeRange RangeOf(const FileRec& file) {
-  TreeRange whole{FirstLine(file), LastLine(file), false};
+  // The whole file's last line is found by the first pass.
+  TreeRange whole{FirstLine(file), nullptr, false};
   if (Session.BlockHidden || Session.BlockBeginLine == nullptr || Session.BlockEndLine == nullptr ||
       Session.BlockBeginCol != 1 || Session.BlockEndCol != 1 || file.CurLine == nullptr ||
       (file.CurLine->Flags & kFlagInBlock) == 0)
@@ -51,31 +53,50 @@ TreeRange RangeOf(const FileRec& file) {
   return whole;
 }
 
-// Blanks the tree characters of the line (all modes but 's') and finds its indent column.
-int ScanIndent(LineRec* line, char mode) {
-  int indent = 0;
-  for (int col = 1; col <= Length(line); ++col) {
-    uint8_t& c = CharAt(line, col);
-    if (c == kTreeStop) {
-      if (indent == 0) indent = col;
-      break;
-    }
-    if (IsTreeChar(c)) {
-      if (mode != 's') c = ' ';
-      continue;
-    }
-    if (c == ' ' || indent != 0) continue;
-    indent = col;
-    if (mode == 's') break;
-  }
+// Every character with the tree characters taken as blanks.
+constexpr auto kTreeAsBlank = [] {
+  std::array<uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = IsTreeChar(static_cast<uint8_t>(c)) ? ' ' : c;
+  return table;
+}();
+
+// Finds the line's indent column and, in all modes but 's', blanks its tree characters up to
+// any 255. stopped tells whether the line holds a 255 where the scan ended.
+int ScanIndent(LineRec* line, char mode, bool& stopped) {
+  uint8_t* text = line->Text + 1;
+  const int length = Length(line);
+  const void* stop = std::memchr(text, kTreeStop, static_cast<size_t>(length));
+  const int end =
+      stop == nullptr ? length : static_cast<int>(static_cast<const uint8_t*>(stop) - text);
+  stopped = stop != nullptr;
+  int i = 0;
+  while (i < end && kTreeAsBlank[text[i]] == ' ')
+    ++i;
+  const int indent = i < end ? i + 1 : (stopped ? end + 1 : 0);
+  if (mode == 's') return indent;
+  for (int j = 0; j < i; ++j)
+    text[j] = ' ';
+  // Tree characters are all above 127; the text after the indent seldom holds one, and this
+  // test vectorises.
+  uint8_t high = 0;
+  for (int j = i; j < end; ++j)
+    high |= text[j];
+  if ((high & 0x80) != 0)
+    for (int j = i; j < end; ++j)
+      text[j] = kTreeAsBlank[text[j]];
   return indent;
 }
 
-void Pass1(const TreeRange& range, const TreeLanguage& lang, char mode) {
+// Returns whether any line of the range holds a 255.
+bool Pass1(TreeRange& range, const TreeLanguage& lang, char mode) {
   LineClassifier classifier(lang);
+  bool any255 = false;
   for (LineRec* line = range.First;; line = line->Next) {
     LineNote* note = PushNote(line);
-    const int indent = ScanIndent(line, mode);
+    bool stopped = false;
+    const int indent = ScanIndent(line, mode, stopped);
+    any255 = any255 || stopped;
     note->Kind = static_cast<uint8_t>(indent == 0 ? 0 : Length(line));
     const LineClass cls = classifier.Classify(line, indent);
     if (cls == kClassStatement) {
@@ -84,7 +105,10 @@ void Pass1(const TreeRange& range, const TreeLanguage& lang, char mode) {
     } else {
       note->D1 = cls;
     }
-    if (line == range.Last) break;
+    if (line == range.Last || line->Next == nullptr) {
+      range.Last = line;
+      return any255;
+    }
   }
 }
 
@@ -99,11 +123,12 @@ bool PadTo(LineRec* line, int col) {
 }
 
 // Draws the branch from P (sibling or parent) down to the statement line at column b.
-bool DrawBranch(LineRec* p, LineRec* line, int b, int indent) {
+bool DrawBranch(LineRec* p, LineRec* line, int b, int indent, bool any255) {
   if (Length(p) >= b && CharAt(p, b) == kTreeCorner) CharAt(p, b) = kTreeTee;
   for (LineRec* between = p->Next; between != line; between = between->Next) {
     // Untreeing stops at a 255, so nothing may be drawn after one.
-    if (std::memchr(between->Text + 1, kTreeStop, std::min(Length(between), b)) != nullptr)
+    if (any255 && std::memchr(between->Text + 1, kTreeStop,
+                              static_cast<size_t>(std::min(Length(between), b))) != nullptr)
       continue;
     if (!PadTo(between, b)) return false;
     const bool dash = Length(between) > b && CharAt(between, b + 1) == kTreeDash;
@@ -121,7 +146,7 @@ bool DrawBranch(LineRec* p, LineRec* line, int b, int indent) {
 // Gives each line its level. The nearest line above a statement whose indent is at most its own
 // is its sibling (same indent) or parent; a stack of the open statements with rising indents
 // always holds that line, so each line is found without walking back over the file.
-void Pass2(const TreeRange& range, char mode) {
+void Pass2(const TreeRange& range, char mode, bool any255) {
   struct Open {
     int Indent;
     LineRec* Line;
@@ -145,7 +170,8 @@ void Pass2(const TreeRange& range, char mode) {
           branch = open.back().Indent;
           level = std::min<int>(found->D2 + 1, kMaxLevel);
         }
-        if (level > 1 && mode != 's' && !DrawBranch(open.back().Line, line, branch, indent)) return;
+        if (level > 1 && mode != 's' && !DrawBranch(open.back().Line, line, branch, indent, any255))
+          return;
         if (open.back().Indent == indent) open.pop_back();
       }
       note->D1 = static_cast<uint8_t>(branch);
@@ -237,10 +263,10 @@ TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName
   outcome.Done = true;
 
   const TreeLanguage lang(*def);
-  const TreeRange range = RangeOf(file);
-  Pass1(range, lang, mode);
+  TreeRange range = RangeOf(file);
+  const bool any255 = Pass1(range, lang, mode);
   const bool untree = mode == 'u' || mode == 'U';
-  if (!untree) Pass2(range, mode);
+  if (!untree) Pass2(range, mode, any255);
   const int maxLevel = Pass3(range, mode);
 
   if (mode == 's') {
