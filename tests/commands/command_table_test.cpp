@@ -28,6 +28,14 @@ TEST(CommandTable, KeysAreBoundOnce) {
   }
 }
 
+TEST(CommandTable, AMenuEntryIssuesOneCode) {
+  std::set<std::string_view> menus;
+  for (const CommandEntry& e : kCommandTable) {
+    if (e.Menu.empty()) continue;
+    EXPECT_TRUE(menus.insert(e.Menu).second) << e.Menu << " twice";
+  }
+}
+
 // Every key combination the editor binds, built from the binding rules rather than the table.
 std::vector<std::pair<std::string, std::string>> BoundKeys() {
   std::vector<std::pair<std::string, std::string>> keys;
