@@ -1,0 +1,7 @@
+int f()
+{
+    if (x)
+        y();
+    /* the result */
+    return 0;
+}
