@@ -240,11 +240,33 @@ bool FontTrees(std::string_view font) {
          (strncasecmp(font.data(), "term", 4) == 0 || strncasecmp(font.data(), "ms l", 4) == 0);
 }
 
+bool IsLevelNote(const LineNote* note) {
+  return note->Kind == kNoteTreeLevel || note->Kind == kNoteTreeSpacer;
+}
+
+// Colour notes recomputed while the mode was on may lie above the level note: they are lifted
+// off and put back in their order, so that only the level note goes.
+void RemoveLevelNote(LineRec* line) {
+  LineNote lifted[8];
+  int count = 0;
+  while (line->Notes != nullptr && !IsLevelNote(line->Notes) && count < 8) {
+    lifted[count++] = *line->Notes;
+    PopNote(line);
+  }
+  if (line->Notes != nullptr && IsLevelNote(line->Notes)) PopNote(line);
+  while (count > 0) {
+    const LineNote& kept = lifted[--count];
+    LineNote* note = PushNote(line);
+    note->D0 = kept.D0;
+    note->D1 = kept.D1;
+    note->D2 = kept.D2;
+    note->Kind = kept.Kind;
+  }
+}
+
 void RemoveLevelNotes(FileRec& file) {
   for (LineRec* line = FirstLine(file); line != nullptr; line = line->Next)
-    if (line->Notes != nullptr &&
-        (line->Notes->Kind == kNoteTreeLevel || line->Notes->Kind == kNoteTreeSpacer))
-      PopNote(line);
+    if (line->Notes != nullptr) RemoveLevelNote(line);
 }
 
 } // namespace

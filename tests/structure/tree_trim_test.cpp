@@ -155,4 +155,19 @@ TEST_F(TreeTrimTest, NoLanguageNoMode) {
   EXPECT_EQ(file.TreedBeforeTrim, 0);
 }
 
+TEST_F(TreeTrimTest, LeavingKeepsColourNotesMadeMeanwhile) {
+  EnterTreeTrim(file, languageIndex);
+  LineNote* colour = PushNote(LineAt(file, 2));
+  colour->Kind = kNoteColourSpan;
+  colour->D0 = 0x1E;
+  EXPECT_EQ(TreeLevelOf(LineAt(file, 2)), 2);
+  LeaveTreeTrim(file);
+  const LineNote* left = LineAt(file, 2)->Notes;
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Kind, kNoteColourSpan);
+  EXPECT_EQ(left->D0, 0x1E);
+  EXPECT_EQ(left->Next, nullptr);
+  PopNote(LineAt(file, 2));
+}
+
 } // namespace
