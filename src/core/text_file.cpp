@@ -378,6 +378,94 @@ std::string BackupNameOf(const std::string& name) {
   return name.substr(0, name.size() - ext.size() + 1) + "bak";
 }
 
+bool ReadWhole(const std::string& path, std::string& data) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[1 << 16];
+  ssize_t got;
+  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    data.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool PutAt0(int fd, const std::string& data) {
+  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAllTo(fd, data) &&
+         ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+}
+
+// For a file in a folder we may not create files in: the file is rewritten in place. Its old
+// text is kept in memory and written back when the new text cannot be written whole.
+bool RewriteInPlace(const std::string& path, const std::string& data) {
+  std::string before;
+  const bool canRestore = ReadWhole(path, before);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = PutAt0(fd, data);
+  if (!ok && canRestore) PutAt0(fd, before);
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+// Puts data into the file real: written to a temporary file in the same folder, which then
+// replaces the file in one step (after the backup, when asked), so that a write that fails half
+// way leaves the old file as it was. The old file's permission bits are kept. backupFailed is
+// set when MakeBackup failed (and has reported it).
+bool ReplaceContents(const std::string& real, bool exists, const struct stat& old, bool backup,
+                     const std::string& data, bool& backupFailed) {
+  backupFailed = false;
+  std::string temp = FolderOf(real) + "/." + BaseName(real) + ".qvsave-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    const bool folderLocked = errno == EACCES || errno == EPERM;
+    if (exists && folderLocked && ::access(real.c_str(), W_OK) == 0) {
+      if (backup) { // the backup needs the folder too: let MakeBackup say why it cannot
+        if (!MakeBackup(real)) {
+          backupFailed = true;
+          return false;
+        }
+      }
+      return RewriteInPlace(real, data);
+    }
+    return false;
+  }
+  bool ok = WriteAllTo(fd, data);
+  if (ok) {
+    if (exists) {
+      ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+      if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0; // keep our own ownership
+    } else {
+      ok = ::fchmod(fd, NewFileMode()) == 0;
+    }
+  }
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  bool backedUp = false;
+  if (exists && backup) {
+    if (!MakeBackup(real)) {
+      ::unlink(temp.c_str());
+      backupFailed = true;
+      return false;
+    }
+    backedUp = true;
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
+    if (backedUp) ::rename(BackupNameOf(real).c_str(), real.c_str());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 bool CanOpenForReading(const std::string& name) {
@@ -624,39 +712,9 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     ShowWarning(40, " " + target);
     return false;
   }
-  std::string temp = FolderOf(real) + "/." + BaseName(real) + ".qvsave-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    ShowWarning(40, " " + target);
-    return false;
-  }
-  bool ok = WriteAllTo(fd, out);
-  if (ok) {
-    if (exists) {
-      ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-      if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0; // keep our own ownership
-    } else {
-      ok = ::fchmod(fd, NewFileMode()) == 0;
-    }
-  }
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    ShowWarning(40, " " + target);
-    return false;
-  }
-  bool backedUp = false;
-  if (exists && backup) {
-    if (!MakeBackup(real)) {
-      ::unlink(temp.c_str());
-      return false;
-    }
-    backedUp = true;
-  }
-  if (::rename(temp.c_str(), real.c_str()) != 0) {
-    if (backedUp) ::rename(BackupNameOf(real).c_str(), real.c_str());
-    ::unlink(temp.c_str());
-    ShowWarning(40, " " + target);
+  bool backupFailed = false;
+  if (!ReplaceContents(real, exists, old, backup, out, backupFailed)) {
+    if (!backupFailed) ShowWarning(40, " " + target);
     return false;
   }
 

@@ -470,4 +470,59 @@ TEST_F(TextFile, SaveThroughSymlinkKeepsTheLink) {
   EXPECT_EQ(Slurp(real), "new\r\n");
 }
 
+// Runs body as the user nobody in a child process; true when it returned true there.
+template <typename Body> bool AsNobody(Body body) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(TextFile, FileInLockedFolderIsRewrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to another user";
+  const fs::path target = Dir / "theirs.txt";
+  Spit(target, std::string(4000, 'o'));
+  ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  ::chmod(Dir.c_str(), 0755); // the folder stays root's: nobody cannot create files in it
+  FillFile(File, {"short", "text"});
+  EXPECT_TRUE(AsNobody([&] {
+    std::ostringstream printed;
+    HeadlessDialogs boxes(printed);
+    InstallDialogs(&boxes);
+    return WriteFile(File, target.string(), false, false, false, false) && File.Modified == 0;
+  }));
+  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
+  // A rewrite that fails half way puts the old text back.
+  std::vector<std::string> texts(200, std::string(100, 'n'));
+  FillFile(File, texts);
+  File.Modified = 1;
+  EXPECT_TRUE(AsNobody([&] {
+    std::ostringstream printed;
+    HeadlessDialogs boxes(printed);
+    InstallDialogs(&boxes);
+    struct rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 8192;
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = WriteFile(File, target.string(), false, false, false, false);
+    return !saved && File.Modified == 1 && printed.str().find("message 40:") != std::string::npos;
+  }));
+  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
+  // With a backup asked for, the locked folder stops the save with message 36.
+  EXPECT_TRUE(AsNobody([&] {
+    std::ostringstream printed;
+    HeadlessDialogs boxes(printed);
+    InstallDialogs(&boxes);
+    const bool saved = WriteFile(File, target.string(), false, true, false, false);
+    return !saved && printed.str().find("message 36:") != std::string::npos;
+  }));
+  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
+}
+
 } // namespace
