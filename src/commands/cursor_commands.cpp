@@ -156,7 +156,10 @@ void WordRightCommand(EditWindow& window, bool plain) {
 
 void FileTopCommand(EditWindow& window, bool plain) {
   StartMove(plain);
+  // Going to the top does not leave tree-trim mode: that is the trim command's, with its panels.
+  const uint8_t trimLevel = window.File.TrimLevel;
   GoToFirstLine(window.File);
+  window.File.TrimLevel = trimLevel;
   Session.RepaintFlags = kRepaintAll;
 }
 

@@ -160,6 +160,14 @@ TEST_F(CommandTest, PanRightNearTheLineLimitMovesOnlyTheCursor) {
   EXPECT_EQ(Col(), 255);
 }
 
+TEST_F(CommandTest, TopOfFileKeepsTreeTrimMode) {
+  LoadNumbered(5, 3);
+  Window.File.TrimLevel = 2;
+  ProcessKey(Window, "KU");
+  EXPECT_EQ(Cur(), Line(1));
+  EXPECT_EQ(Window.File.TrimLevel, 2);
+}
+
 TEST_F(CommandTest, APlainMovementEndsAShiftSelection) {
   LoadNumbered(2, 2);
   Session.MouseAnchor = 1;
