@@ -44,7 +44,7 @@ void UpdateStatusBar(EditWindow& window) {
 
 void ShowUnsavedMinutes(EditWindow& window, int minutes) {
   window.Screen.Status.Timeout.Caption =
-      window.File.Modified ? std::to_string(minutes) : std::string("Saved");
+      window.File.Modified ? std::to_string(minutes) + " min" : std::string("Saved");
 }
 
 void TimeoutPanelClick(EditWindow& window) {

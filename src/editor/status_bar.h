@@ -36,7 +36,7 @@ struct StatusBar {
 // Sets the captions and colours that follow from the window's state: insert or overwrite mode,
 // treed state, tree-trim mode and whether the file has unsaved changes.
 void UpdateStatusBar(EditWindow& window);
-// The timeout panel's caption for minutes since the first unsaved change.
+// The timeout panel's caption for minutes since the first unsaved change: "12 min".
 void ShowUnsavedMinutes(EditWindow& window, int minutes);
 // The click on the timeout panel: saves, except in tree-trim mode, where saving is refused.
 void TimeoutPanelClick(EditWindow& window);
