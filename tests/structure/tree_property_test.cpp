@@ -63,6 +63,10 @@ struct LanguageShape {
   char Terminator;
 };
 
+void PrintTo(const LanguageShape& shape, std::ostream* out) {
+  *out << shape.Name;
+}
+
 const LanguageShape kShapes[] = {
     {"LineComments", "#", "", "0", "", "", "0", ' '},
     {"BlockComments", "/*", "*/", "0", "\\", "", "0", ' '},
