@@ -18,7 +18,7 @@ void PlaceCursor(EditWindow& window) {
   screen.Status.LineNo.Caption = std::to_string(lineNo);
   screen.VScroll.Max = std::max<int>(file.LineCount, 1);
   screen.VScroll.Position = lineNo;
-  screen.FoundTextShown = false;
+  screen.FoundText.Shown = false;
   const int32_t x = (file.CursorCol - file.LeftCol) * file.CharWidth + file.TextLeft;
   if (file.CaretState < kCaretCrossHair) {
     screen.CaretX = x;

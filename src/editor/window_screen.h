@@ -80,7 +80,7 @@ struct WindowScreen {
   ScrollBarState HScroll{{}, 1, 255, 1};
   StatusBar Status;
 
-  bool FoundTextShown = false;
+  InfoBox FoundText;             // lblFoundText: a found text shown over its row, hidden by a click
   LineRec* PanTopLine = nullptr; // the top line when the running pan began
   InfoBox TreeLineBox;           // txtTreeLine
 };

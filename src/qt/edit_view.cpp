@@ -33,8 +33,8 @@
 #include "mainwin/palette.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
-#include "qt/status_bar_widget.h"
 #include "qt/key_map.h"
+#include "qt/status_bar_widget.h"
 
 namespace {
 
@@ -128,6 +128,11 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
   treeLineBox_->setFocusPolicy(Qt::NoFocus);
   treeLineBox_->hide();
 
+  foundText_ = new QLabel(this);
+  foundText_->setAutoFillBackground(true);
+  foundText_->installEventFilter(this);
+  foundText_->hide();
+
   dragTimer_ = new QTimer(this);
   dragTimer_->setInterval(kDragTickMs);
   connect(dragTimer_, &QTimer::timeout, this, [this] {
@@ -144,21 +149,28 @@ EditView::~EditView() {
   if (window_.Screen.Sink == this) window_.Screen.Sink = nullptr;
 }
 
-void EditView::TakeFont() {
+// The model's font as Qt fonts; cells are whole pixels: spacing evens out a fractional advance
+// so that a run drawn as one string keeps to the column grid. Returns the cell width.
+int EditView::BuildFonts() {
   const WindowScreen& screen = window_.Screen;
   font_ = EditFont(screen.FontName, screen.FontSize, screen.Bold);
   font_.setItalic(screen.Italic);
-  // Cells are whole pixels: spacing evens out a fractional advance so that a run drawn as one
-  // string keeps to the column grid.
   const qreal advance = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('A'));
   const int charWidth = std::max(1, static_cast<int>(std::lround(advance)));
   font_.setLetterSpacing(QFont::AbsoluteSpacing, charWidth - advance);
   uprightFont_ = font_;
   uprightFont_.setItalic(false);
-  const QFontMetrics metrics(font_);
-  ascent_ = metrics.ascent();
+  ascent_ = QFontMetrics(font_).ascent();
   tabLine_->setFont(font_);
-  FontFix(window_, {screen.FontName, screen.FontSize, screen.Bold, metrics.height(), charWidth});
+  foundText_->setFont(font_);
+  return charWidth;
+}
+
+void EditView::TakeFont() {
+  const WindowScreen& screen = window_.Screen;
+  const int charWidth = BuildFonts();
+  FontFix(window_,
+          {screen.FontName, screen.FontSize, screen.Bold, QFontMetrics(font_).height(), charWidth});
 }
 
 QRect EditView::RowsRect(ScreenRow first, ScreenRow last) const {
@@ -200,11 +212,22 @@ void EditView::CursorPlaced() {
     treeLineBox_->setGeometry(box.X, box.Y, box.Width, file.LineHeight + 4);
   }
   treeLineBox_->setVisible(box.Shown);
+  const InfoBox& found = screen.FoundText;
+  if (found.Shown) {
+    foundText_->setText(Cp437ToQString(found.Text));
+    foundText_->setGeometry(found.X, found.Y, found.Width, file.LineHeight);
+    QPalette colours = foundText_->palette();
+    colours.setColor(QPalette::Window, crossColour);
+    colours.setColor(QPalette::WindowText, PaletteColour(Foreground(file.TextAttr)));
+    foundText_->setPalette(colours);
+  }
+  foundText_->setVisible(found.Shown);
   UpdateStatusBar(window_);
   status_->Show(screen, height() - kStatusBarHeight);
 }
 
 void EditView::LayoutChanged() {
+  BuildFonts();
   PlaceParts();
   CursorPlaced();
 }
@@ -283,6 +306,16 @@ void EditView::PaintRows(QPainter& painter, const QRect& area) {
 void EditView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintRows(painter, event->rect());
+  if (Session.PaintMode == 1) Session.PaintMode = 0;
+}
+
+bool EditView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == foundText_ && event->type() == QEvent::MouseButtonPress) {
+    window_.Screen.FoundText.Shown = false;
+    foundText_->hide();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QImage EditView::Snapshot() {

@@ -28,6 +28,7 @@ public:
   StatusBarWidget* StatusBarPart() const { return status_; }
   QScrollBar* VerticalBar() const { return vScroll_; }
   QWidget* CaretPart() const { return caret_; }
+  QLabel* FoundTextPart() const { return foundText_; }
   QFrame* CrossVerticalPart() const { return crossV_; }
   QFrame* CrossHorizontalPart() const { return crossH_; }
   // Paints every row into an image of the text area, as a paint event would.
@@ -48,8 +49,10 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  int BuildFonts();
   void TakeFont();
   void PaintRows(QPainter& painter, const QRect& area);
   void PaintDrawing(QPainter& painter, const RowDrawing& drawing);
@@ -69,5 +72,6 @@ private:
   QFrame* crossH_;
   QWidget* caret_;
   QLineEdit* treeLineBox_;
+  QLabel* foundText_;
   QTimer* dragTimer_;
 };
