@@ -61,6 +61,22 @@ constexpr auto kTreeAsBlank = [] {
   return table;
 }();
 
+// Tree characters are all above 127 and the text after the indent seldom holds one: a test
+// eight bytes at a time finds out before any byte is rewritten.
+bool HasHighByte(const uint8_t* text, int count) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  uint64_t high = 0;
+  int j = 0;
+  for (; j + 8 <= count; j += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + j, sizeof word);
+    high |= word;
+  }
+  for (; j < count; ++j)
+    high |= text[j];
+  return (high & kHighBits) != 0;
+}
+
 // Finds the line's indent column and, in all modes but 's', blanks its tree characters up to
 // any 255. stopped tells whether the line holds a 255 where the scan ended.
 int ScanIndent(LineRec* line, char mode, bool& stopped) {
@@ -77,12 +93,7 @@ int ScanIndent(LineRec* line, char mode, bool& stopped) {
   if (mode == 's') return indent;
   for (int j = 0; j < i; ++j)
     text[j] = ' ';
-  // Tree characters are all above 127; the text after the indent seldom holds one, and this
-  // test vectorises.
-  uint8_t high = 0;
-  for (int j = i; j < end; ++j)
-    high |= text[j];
-  if ((high & 0x80) != 0)
+  if (HasHighByte(text + i, end - i))
     for (int j = i; j < end; ++j)
       text[j] = kTreeAsBlank[text[j]];
   return indent;
