@@ -12,6 +12,7 @@
 #include "editor/place_cursor.h"
 #include "editor/repaint.h"
 #include "editor/scroll.h"
+#include "editor/shown_lines.h"
 #include "structure/tree_trim.h"
 
 SelectionExtender ExtendSelectionHook = nullptr;
@@ -20,14 +21,6 @@ WordSelector SelectWordHook = nullptr;
 namespace {
 
 constexpr uint8_t kPanelSilver = 7;
-
-int RowAt(const FileRec& file, int y) {
-  return y / std::max(file.LineHeight, 1) + 1;
-}
-
-int ColAt(const FileRec& file, int x) {
-  return std::max((x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol, 1);
-}
 
 void Extend(EditWindow& window, int row, int col) {
   if (ExtendSelectionHook) ExtendSelectionHook(window, row, col);
@@ -39,7 +32,7 @@ void ShowTrimInfo(EditWindow& window, const RowRec& row, int y) {
   const int hidden = row.TrimBelow ? row.TrimBelow - file.TrimLevel : 0;
   box.Text = "Line " + std::to_string(row.LineNo) + " :  " + std::to_string(hidden) +
              " Hidden lower levels";
-  if (window.TrimSpacersShown) {
+  if (SpacersShown(window)) {
     box.Width = 200;
   } else {
     box.Width = 450;
@@ -54,6 +47,13 @@ void ShowTrimInfo(EditWindow& window, const RowRec& row, int y) {
 
 } // namespace
 
+Cell CellAt(const FileRec& file, int x, int y) {
+  const int lineHeight = std::max(file.LineHeight, 1);
+  const int row = (y >= 0 ? y / lineHeight : -((-y + lineHeight - 1) / lineHeight)) + 1;
+  const int col = (x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol;
+  return {ScreenRow(row), TextCol(std::max(col, 1))};
+}
+
 void MouseDown(EditWindow& window, int x, int y) {
   FileRec& file = window.File;
   if (Session.SpinRow != 0) {
@@ -61,7 +61,8 @@ void MouseDown(EditWindow& window, int x, int y) {
     Session.MouseAnchor = 0;
     return;
   }
-  Session.MouseRow = RowAt(file, y);
+  const Cell cell = CellAt(file, x, y);
+  Session.MouseRow = cell.Row.Value;
   if (x < file.TextLeft) {
     if (file.TrimLevel == 0) return;
     const size_t index = static_cast<size_t>(Session.MouseRow - 1);
@@ -69,15 +70,16 @@ void MouseDown(EditWindow& window, int x, int y) {
       ShowTrimInfo(window, file.RowCache[index], y);
     return;
   }
-  Session.MouseCol = ColAt(file, x);
+  Session.MouseCol = cell.Col.Value;
   Session.DragLine = nullptr;
 }
 
 void MouseDrag(EditWindow& window, int x, int y) {
   if (Session.PaintSuspended) return;
   FileRec& file = window.File;
-  const int r = y < 0 ? 0 : RowAt(file, y);
-  const int c = ColAt(file, x);
+  const Cell cell = CellAt(file, x, y);
+  const int r = cell.Row.Value;
+  const int c = cell.Col.Value;
   int zone = 0;
   if (r <= 0)
     zone = kDragAbove;
@@ -157,12 +159,13 @@ void MouseUp(EditWindow& window, int x, int y) {
     Session.PaintSuspended = false;
     Session.ClickX = 0;
   }
-  const int r = RowAt(file, y);
+  const Cell cell = CellAt(file, x, y);
+  const int r = cell.Row.Value;
   LineRec* rowLine = LineOfRow(file, ScreenRow(r));
   if (Session.SpinRow != 0) {
     const bool down = Session.SpinRow < 0;
     const bool stays = down ? r <= -Session.SpinRow : r >= Session.SpinRow;
-    file.CursorCol = ColAt(file, x);
+    file.CursorCol = cell.Col.Value;
     if (stays) {
       Session.SpinRow = down ? -r : r;
       EndPan(window);

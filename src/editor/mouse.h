@@ -1,6 +1,9 @@
 // Mouse clicks, drags with automatic scrolling, and double clicks in an edit window's client area.
 #pragma once
 
+#include "core/file_rec.h"
+#include "editor/view_units.h"
+
 class EditWindow;
 
 // The block side of a drag and of a double click; the block commands install them.
@@ -14,6 +17,10 @@ inline constexpr int kDragAbove = 3;
 inline constexpr int kDragBelow = 4;
 inline constexpr int kDragLeft = 5;
 inline constexpr int kDragRight = 6;
+
+// The cell under a pixel of the client area: rows above the window are 0 or less, and columns
+// are at least 1.
+Cell CellAt(const FileRec& file, int x, int y);
 
 // Pixel coordinates are relative to the client area.
 void MouseDown(EditWindow& window, int x, int y);

@@ -96,6 +96,31 @@ TEST_F(ScrollTest, DragBelowTheWindowExtendsALinePerTickToTheEnd) {
   EXPECT_FALSE(Session.PaintSuspended);
 }
 
+struct ZoneCase {
+  int X;
+  int Y;
+  int Zone;
+  int CursorRow;
+};
+
+class DragZoneTest : public ScrollTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(DragZoneTest, MouseOutsideTheTextAreaSetsTheDragZone) {
+  Load(Numbered(8), 4, 10); // text area: x 14..93, rows 1..4
+  BuildRows(Window);
+  MouseDown(Window, 30, 20);
+  MouseDrag(Window, GetParam().X, GetParam().Y);
+  EXPECT_EQ(Session.MouseAnchor, GetParam().Zone);
+  EXPECT_EQ(Window.File.CursorRow, GetParam().CursorRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DragZoneTest,
+                         ::testing::Values(ZoneCase{30, -5, kDragAbove, 1},
+                                           ZoneCase{30, 4 * 16 - 3, kDragBelow, 4},
+                                           ZoneCase{5, 20, kDragLeft, 2},
+                                           ZoneCase{14 + 10 * 8 + 1, 36, kDragRight, 3},
+                                           ZoneCase{30, 36, 0, 1}));
+
 TEST_F(ScrollTest, DragInsideTheTextExtendsOnlyOnANewCell) {
   Load(Numbered(4), 4);
   BuildRows(Window);
