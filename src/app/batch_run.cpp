@@ -12,6 +12,7 @@
 #include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/save_context.h"
 #include "mainwin/session_start.h"
 #include "platform/headless_dialogs.h"
 
@@ -94,11 +95,9 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
     return false;
   }
   if (step.What == BatchStep::Kind::Keys) return ReplayKeys(step.Value);
-  SaveContext context;
-  context.WindowKind = window->WindowKind;
-  context.TrimShowsSpacers = window->TrimSpacersShown;
   const bool asHtml = step.What == BatchStep::Kind::SaveHtml;
-  if (WriteFile(window->File, step.Value, false, false, false, asHtml, context)) return true;
+  if (WriteFile(window->File, step.Value, false, false, false, asHtml, SaveContextOf(*window)))
+    return true;
   err << "quorvane: " << StepName(step.What) << ": " << step.Value << " was not written\n";
   return false;
 }

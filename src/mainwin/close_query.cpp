@@ -1,9 +1,9 @@
 // The unsaved-changes question of a closing edit window.
 #include "mainwin/close_query.h"
 
-#include "core/text_file.h"
 #include "editor/edit_window.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/save_context.h"
 #include "platform/dialogs.h"
 
 bool CloseQuery(EditWindow& window) {
@@ -23,9 +23,6 @@ bool CloseQuery(EditWindow& window) {
   }
   // A file not yet named needs the save-as dialog; until the user picks a name it stays open.
   if (file.FileName.empty() || file.FileName.front() != '/') return false;
-  SaveContext context;
-  context.WindowKind = window.WindowKind;
-  context.TrimShowsSpacers = window.TrimSpacersShown;
   // A failed save keeps the window, so that the changes are not lost with it.
-  return WriteFile(file, file.FileName, false, true, false, false, context);
+  return WriteFile(file, file.FileName, false, true, false, false, SaveContextOf(window));
 }

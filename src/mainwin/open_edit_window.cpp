@@ -2,6 +2,7 @@
 #include "mainwin/open_edit_window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -33,8 +34,9 @@ std::string NameWithoutFolder(const std::string& path) {
 
 bool EndsWithIgnoringCase(const std::string& text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
-  return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+  return std::equal(
+      tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
+      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 void AddSessionFile(const std::string& path) {
@@ -60,7 +62,7 @@ void CheckTreeingFont(const EditWindow& window) {
   const std::string& font = Session.KindAttr[DisplayGroupOf(window.WindowKind)].FontName;
   std::string start = font.substr(0, 4);
   std::transform(start.begin(), start.end(), start.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(c)); });
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (std::string_view("term ms l").find(start) == std::string_view::npos)
     ShowWarning(60, " " + font);
 }
