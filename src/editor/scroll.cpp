@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/line_rec.h"
+#include "core/line_store.h"
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
@@ -34,6 +35,8 @@ void GoToPosition(EditWindow& window, LineRec* line, int col) {
   if (Session.ActiveEdit != &window && ActivateWindowHook) ActivateWindowHook(window);
   FileRec& file = window.File;
   file.CurLine = line;
+  // Undo records carry the cursor line's number, so it must follow the jump.
+  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(line));
   if (RowOf(file, line)) {
     file.CursorRow = RowNumberOf(file, line).Value;
   } else {
