@@ -116,7 +116,9 @@ void RecordDeletedChars(EditWindow& window, int count) {
       run += static_cast<char>(CharAt(line, col));
     }
   } else if (file.CursorCol > 1 && run.size() < kRunLimit) {
-    run.insert(run.begin(), static_cast<char>(CharAt(line, file.CursorCol - 1)));
+    // Past the line's buffer the cursor stands on blanks that were never stored.
+    const int col = file.CursorCol - 1;
+    run.insert(run.begin(), col <= line->Capacity ? static_cast<char>(CharAt(line, col)) : ' ');
   }
 }
 
