@@ -117,6 +117,16 @@ void FontFix(EditWindow& window, const WindowFont& font) {
   Relayout(window);
 }
 
+void TakeGroupFont(EditWindow& window) {
+  WindowScreen& screen = window.Screen;
+  const ScreenAttr& group = Session.KindAttr[DisplayGroupOf(window.WindowKind)];
+  screen.FontName = group.FontName;
+  screen.FontSize = group.FontSize;
+  screen.Bold = group.Bold == 'Y';
+  const int spacing = Session.LineSpacing[LineSpacingSlot(window.WindowKind)];
+  screen.LineSpacingTag = spacing > 0 ? spacing : 50;
+}
+
 void ChangeLineSpacing(EditWindow& window, int delta) {
   window.Screen.LineSpacingTag += delta;
   ComputeLineHeight(window);

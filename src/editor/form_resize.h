@@ -23,6 +23,9 @@ struct WindowFont {
 // Takes a font picked in the font dialog: stores it for the window's font group, recomputes the
 // line height and character width, lays the window out again and repaints it.
 void FontFix(EditWindow& window, const WindowFont& font);
+// A new window's font and line spacing from its display group (a spacing never set counts as
+// none).
+void TakeGroupFont(EditWindow& window);
 // The commands that widen or narrow the line spacing by one pixel.
 void ChangeLineSpacing(EditWindow& window, int delta);
 // The click on the red spacing label: keeps the spacing for the window's font group.

@@ -141,6 +141,7 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
   });
 
   window_.Screen.Sink = this;
+  TakeGroupFont(window_);
   TakeFont();
   UpdateStatusBar(window_);
 }

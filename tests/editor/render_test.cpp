@@ -286,4 +286,20 @@ TEST_F(RenderTest, FontAndLineSpacingSetTheCellSize) {
   EXPECT_EQ(Window.File.LineHeight, 1);
 }
 
+TEST_F(RenderTest, NewWindowTakesItsGroupFontAndSpacing) {
+  Window.WindowKind = 6;
+  Session.KindAttr[kGroupLanguage].FontName = "Courier";
+  Session.KindAttr[kGroupLanguage].FontSize = 11;
+  Session.KindAttr[kGroupLanguage].Bold = 'Y';
+  Session.LineSpacing[2] = 53; // the language slot
+  TakeGroupFont(Window);
+  EXPECT_EQ(Window.Screen.FontName, "Courier");
+  EXPECT_EQ(Window.Screen.FontSize, 11);
+  EXPECT_TRUE(Window.Screen.Bold);
+  EXPECT_EQ(Window.Screen.LineSpacingTag, 53);
+  Session.LineSpacing[2] = 0; // never set: no extra spacing
+  TakeGroupFont(Window);
+  EXPECT_EQ(Window.Screen.LineSpacingTag, 50);
+}
+
 } // namespace
