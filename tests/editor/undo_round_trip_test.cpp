@@ -47,6 +47,7 @@ protected:
 TEST_F(UndoRoundTrip, UndoingEveryEditGivesTheTextBack) {
   const std::vector<std::string> original = {"program demo", "    if a then",   "        b := 1;",
                                              "    else",     "        c := 2;", "end."};
+  bool spilled = false;
   for (unsigned seed = 1; seed <= 25; ++seed) {
     ClearUndoStore();
     Session.RecoveryLimit = 1000;
@@ -86,13 +87,14 @@ TEST_F(UndoRoundTrip, UndoingEveryEditGivesTheTextBack) {
       ApplyRepaint(Window, kRepaintAll);
     }
     ASSERT_EQ(Dialogs.TakeOutput(), "") << "seed " << seed;
-    for (int undo = 0; undo < 1000 && !TheUndoStore().Empty(); ++undo)
+    spilled = spilled || TheUndoStore().BackupFiles() > 0;
+    for (int undo = 0; undo < 2000 && TheUndoStore().EnsureLoaded(); ++undo)
       Undo(true);
-    while (TheUndoStore().EnsureLoaded())
-      Undo(true);
+    EXPECT_FALSE(TheUndoStore().EnsureLoaded()) << "seed " << seed;
     EXPECT_EQ(TextsOf(Window.File), original) << "seed " << seed;
     EXPECT_EQ(Dialogs.TakeOutput(), "") << "seed " << seed;
   }
+  EXPECT_TRUE(spilled);
 }
 
 } // namespace
