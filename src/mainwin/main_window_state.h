@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/session_options.h"
@@ -19,7 +20,12 @@ struct OpenFileEntry {
   int LanguageIndex = -1; // the window's entry of LanguageDefList
 };
 
+// The title padded to 51 characters and the label the session minutes follow (66 characters).
+inline constexpr std::string_view kStartCaption =
+    "Quorvane                                           Session Time = ";
+
 struct MainWindowState {
+  std::string Caption{kStartCaption};
   // The edit windows, owned here, in the order they were opened; entry i of OpenFileList is
   // tab i, one per window.
   std::vector<std::unique_ptr<EditWindow>> Windows;

@@ -12,6 +12,7 @@
 //   message: TEXT                a box of fixed wording with only an OK button
 //   question: TEXT -> ANSWER     a question or prompt, answered by the next queued answer
 //   question: TEXT -> (no answer)
+// (the TEXT of a prompt is its caption and its prompt line joined by " / ").
 // Answers are "yes", "no", "cancel", "ok" or "text:VALUE" (OK with VALUE in the entry field). A
 // question with nothing queued, or with an answer that is not one of its choices, is an error: it
 // is remembered, and the question gets its harmless choice (Cancel, or No when there is none).

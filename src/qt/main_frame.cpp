@@ -11,7 +11,7 @@
 #include "qt/edit_child.h"
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
-  setWindowTitle(QStringLiteral("Quorvane"));
+  setWindowTitle(QString::fromLatin1(MainWindow.Caption));
   setCentralWidget(area_);
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);

@@ -36,6 +36,7 @@ TEST_F(MainFrameTest, OpensOneCaptionedChildPerFile) {
   MainFrame frame;
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  EXPECT_EQ(frame.windowTitle(), QString("Quorvane") + QString(43, ' ') + "Session Time = ");
   EXPECT_TRUE(frame.OpenFile(a));
   EXPECT_FALSE(frame.OpenFile((folder / "missing.txt").string()));
   EXPECT_TRUE(frame.OpenFile(b));
