@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackspaceCase{"BlankAreaNearStartToColumn1", {"  "}, 3, 0, "  ", 1},
         BackspaceCase{"TabLeftPullsTheTextBack", {"      x"}, 7, 0, "   x", 4},
         BackspaceCase{"SearchFindsTheIndentAbove", {"  abc", "      x"}, 7, 100, "  x", 3},
-        BackspaceCase{"SearchWithoutCandidateGoesToColumn1", {"x", "    y"}, 5, 100, "y", 1}),
+        BackspaceCase{"SearchWithoutCandidateGoesToColumn1", {"x", "    y"}, 5, 100, "y", 1},
+        BackspaceCase{"FarBeyondTheTextStepsLeft", {"end"}, 200, 0, "end", 199}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EditTest, BackspaceAtColumn1JoinsWithTheLineAbove) {
