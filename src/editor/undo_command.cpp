@@ -250,3 +250,12 @@ void Undo(bool apply) {
 void UndoCommand(EditWindow&, bool plain) {
   Undo(plain);
 }
+
+void ToggleTextRecovery() {
+  Session.RecoveryOn = !Session.RecoveryOn;
+  if (!Session.RecoveryOn) ClearUndoStore();
+}
+
+void TextRecoveryCommand(EditWindow&, bool) {
+  ToggleTextRecovery();
+}

@@ -14,6 +14,11 @@ void Undo(bool apply);
 // The codes "CZ" (plain: undo) and "cZ" (Shift: preview) as the command table runs them.
 void UndoCommand(EditWindow& window, bool plain);
 
+// Options > Auto Undo/Ovr text recovery ("aY"). Switching it off also empties the undo store:
+// the edits made while it is off go unrecorded, so no earlier record would fit the text again.
+void ToggleTextRecovery();
+void TextRecoveryCommand(EditWindow& window, bool plain);
+
 // The preview box's text for the record whose header line this is.
 std::string UndoPreviewText(std::string_view headerLine);
 

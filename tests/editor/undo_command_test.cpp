@@ -91,6 +91,19 @@ TEST_F(UndoCommandTest, NothingToUndo) {
   EXPECT_EQ(TextsOf(Windows[0]->File), std::vector<std::string>{"text"});
 }
 
+TEST_F(UndoCommandTest, SwitchingRecoveryOffForgetsTheRecordsItCannotKeepTrueToTheText) {
+  EditWindow& window = Open({"one", "two"}, 1);
+  TypeOver(window.File, 2, "TWO");
+  ToggleTextRecovery();
+  EXPECT_FALSE(Session.RecoveryOn);
+  InsertAfter(LineAt(window.File, 1), NewLine(3)); // not recorded
+  ToggleTextRecovery();
+  EXPECT_TRUE(Session.RecoveryOn);
+  Undo(true);
+  EXPECT_EQ(Dialogs.TakeOutput(), kMessage30);
+  EXPECT_EQ(TextsOf(window.File), (std::vector<std::string>{"one", "   ", "TWO"}));
+}
+
 TEST_F(UndoCommandTest, RecordsMadeBeforeRecoveryWentOffAreNotApplied) {
   EditWindow& window = Open({"one", "two"}, 1);
   TypeOver(window.File, 2, "TWO");
