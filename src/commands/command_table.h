@@ -76,7 +76,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AX", "Alt+X", "", nullptr},
     {"aX", "Shift+Alt+X", "", nullptr},
     {"AY", "Alt+Y", "", nullptr},
-    {"aY", "Shift+Alt+Y", "Options > Auto Undo/Ovr text recovery", nullptr},
+    {"aY", "Shift+Alt+Y", "Options > Auto Undo/Ovr text recovery", TextRecoveryCommand},
     {"AZ", "Alt+Z", "File > File management > Zap (delete) file", nullptr},
     {"aZ", "Shift+Alt+Z", "Options > Block-Replace (on paste or type)", nullptr},
     {"BA", "Alt+0", "", nullptr},
