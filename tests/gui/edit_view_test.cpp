@@ -70,7 +70,7 @@ protected:
     file.LineCount = static_cast<uint16_t>(texts.size());
   }
   LineRec* Line(int n) {
-    LineRec* line = window->File.TopLine;
+    LineRec* line = FirstLine(window->File);
     for (int i = 1; i < n; ++i)
       line = line->Next;
     return line;
@@ -164,6 +164,22 @@ TEST_F(EditViewTest, ScrollBarsShowTheCursorPosition) {
   QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(3, 5));
   EXPECT_EQ(view->VerticalBar()->value(), 3);
   EXPECT_EQ(view->StatusBarPart()->HorizontalBar()->value(), 5);
+}
+
+TEST_F(EditViewTest, DraggingTheVerticalThumbToLineOneShowsTheFirstLineOnRowOne) {
+  window->File.TopLine = Line(3);
+  window->File.CurLine = Line(3);
+  BuildRows(*window);
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(1, 2));
+  ASSERT_EQ(view->VerticalBar()->value(), 3);
+  view->VerticalBar()->setSliderPosition(1);
+  view->VerticalBar()->triggerAction(QAbstractSlider::SliderMove);
+  EXPECT_EQ(window->File.TopLine, Line(1));
+  EXPECT_EQ(window->File.CursorRow, 1);
+  EXPECT_EQ(view->StatusBarPart()->LineNumber()->text(), "1");
+  const QImage image = view->Snapshot();
+  const Rgb text = ForegroundRgb(window->File.TextAttr);
+  EXPECT_EQ(image.pixelColor(CellCentre(1, 2)), QColor(text.R, text.G, text.B)); // line 1's block
 }
 
 TEST_F(EditViewTest, TypedKeysReachTheLineAndTheStatusBar) {
