@@ -60,7 +60,7 @@ CommandFamily FamilyOf(std::string_view code) {
 }
 
 void RunCommand(EditWindow& window, std::string_view code) {
-  if (code.size() != 2) return;
+  if (code.size() != 2 || !window.File.CurLine) return;
   const CommandFamily family = FamilyOf(code);
   if (family == CommandFamily::Reserved) return;
   // A key chord ends a running Shift-selection; the block itself stays.

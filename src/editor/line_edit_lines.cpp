@@ -68,6 +68,9 @@ void DeleteCurrentLine(EditWindow& window, bool keep) {
   file.CurLine = next;
 
   ClearMarkersOnLine(line);
+  // A line that comes back by undelete is a new edit place, not the one last recorded.
+  if (Session.LastUndoLine == line) Session.LastUndoLine = nullptr;
+  if (Session.EditLine == line) Session.EditLine = nullptr;
   SetFlag(line, kFlagInBlock, false);
   if (keepIt) {
     while (line->Notes)

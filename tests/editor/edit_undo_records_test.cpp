@@ -6,6 +6,7 @@
 #include "editor/edit_fixture.h"
 #include "editor/line_edit.h"
 #include "editor/line_edit_delete.h"
+#include "editor/line_edit_lines.h"
 #include "editor/line_edit_new_line.h"
 #include "editor/line_edit_tab.h"
 
@@ -133,6 +134,17 @@ TEST_F(UndoRecordTest, TypingAlongOneLineMakesOneRecord) {
   for (char ch : std::string("hello"))
     TypeChar(Window, ch);
   EXPECT_EQ(Headers().size(), 1u);
+}
+
+TEST_F(UndoRecordTest, TypingOnAnUndeletedLineIsRecordedAgain) {
+  Load({"abc", "def"}, 1, 1);
+  TypeChar(Window, 'x');
+  DeleteCurrentLine(Window, true);
+  ASSERT_TRUE(UndeleteLine(Window));
+  const size_t before = Headers().size();
+  TypeChar(Window, 'y');
+  ASSERT_EQ(Headers().size(), before + 1);
+  EXPECT_EQ(Headers()[0].Description, "Inline edits");
 }
 
 TEST_F(UndoRecordTest, OverwrittenCharactersGoToTheOverwriteStore) {
