@@ -128,31 +128,35 @@ void BM_WriteFile(benchmark::State& state) {
 }
 
 // Bytes the allocator holds for one loaded file, per line, against the budget of length + 48.
+// Measured on the first load of the process (later loads reuse the memory the first one left).
 void BM_LineStoreMemory(benchmark::State& state) {
+  static bool measured = false;
+  static LineAllocStats before{}, after{};
+  static size_t lines = 0, chars = 0;
   FileRec file;
-  LineAllocStats before{}, after{};
-  size_t lines = 0, chars = 0;
   for (auto _ : state) {
-    before = GetLineAllocStats();
+    const LineAllocStats start = GetLineAllocStats();
     InitFileRec(file);
     ReadFile(file, FixturePath, false);
-    after = GetLineAllocStats();
-    lines = 0;
-    chars = 0;
-    for (const LineRec* line = FirstLine(file); line; line = line->Next) {
-      ++lines;
-      chars += static_cast<size_t>(Length(line));
+    if (!measured) {
+      measured = true;
+      before = start;
+      after = GetLineAllocStats();
+      for (const LineRec* line = FirstLine(file); line; line = line->Next) {
+        ++lines;
+        chars += static_cast<size_t>(Length(line));
+      }
     }
     FreeAllLines(file);
   }
   const double n = static_cast<double>(lines);
+  const double held = static_cast<double>(after.BytesHeld - before.BytesHeld);
   state.counters["lines"] = n;
-  state.counters["held_per_line"] = static_cast<double>(after.BytesHeld - before.BytesHeld) / n;
+  state.counters["held_per_line"] = held / n;
   state.counters["in_use_per_line"] = static_cast<double>(after.BytesInUse - before.BytesInUse) / n;
   state.counters["text_per_line"] = static_cast<double>(chars) / n;
   state.counters["budget_per_line"] = static_cast<double>(chars) / n + 48;
-  state.counters["within_budget"] =
-      static_cast<double>(after.BytesHeld - before.BytesHeld) <= static_cast<double>(chars) + 48 * n;
+  state.counters["within_budget"] = held <= static_cast<double>(chars) + 48 * n;
 }
 
 } // namespace

@@ -628,13 +628,9 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     deeper = level > trimLevel;
     return deeper || (spacer && !context.TrimShowsSpacers);
   };
-  std::string out;
-  {
-    size_t estimate = 0;
-    for (const LineRec* line = FirstLine(file); line; line = line->Next)
-      estimate += static_cast<size_t>(Length(line)) + 2 + (lineNumbers ? 7 : 0);
-    out.reserve(asHtml ? estimate + estimate / 8 + 512 : estimate);
-  }
+  // One buffer kept between saves, so that saving a large file again needs no fresh memory.
+  static std::string out;
+  out.clear();
   auto put = [&](std::string_view text) {
     out.append(text);
     out.append("\r\n");
@@ -657,10 +653,19 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
   int unannotated = 0;
   std::string text;
   for (LineRec* line = FirstLine(file); line; line = line->Next) {
+    if (const LineRec* next = line->Next) { // the walk is bound by memory: fetch ahead
+      __builtin_prefetch(next->Text);
+      if (next->Next) __builtin_prefetch(next->Next);
+    }
     ++number;
     bool deeper = false;
     if (hidden(line, deeper)) {
       deeperSkipped |= deeper;
+      continue;
+    }
+    if (!asHtml && !lineNumbers && !(trimLevel > 0 && trimIndex)) { // the plain text: no copy
+      put(TextOf(line));
+      deeperSkipped = false;
       continue;
     }
     text.assign(TextOf(line));
