@@ -5,12 +5,15 @@
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
 #include "platform/dialogs.h"
+#include "structure/tree_trim_mode.h"
 
 bool CloseQuery(EditWindow& window) {
   FileRec& file = window.File;
   if (file.Modified == 0 || file.FileKind == kFileKindReference) return true;
   if (MainWindow.Arrangement == WindowArrangement::Tiled)
     MainWindow.Arrangement = WindowArrangement::Zoomed;
+  // The question shows the whole file, not its folded view.
+  LeaveTreeTrim(file);
   const std::string question =
       "The file " + file.FileName + " has been modified. Do you wish to save it ?";
   switch (TheDialogs().Box(BoxKind::Warning, BoxButtons::YesNoCancel, question)) {

@@ -15,6 +15,7 @@
 #include "mainwin/message_table.h"
 #include "mainwin/window_kind.h"
 #include "structure/language_list.h"
+#include "structure/tree_trim_mode.h"
 
 namespace {
 
@@ -114,7 +115,12 @@ bool OpenEditWindow(bool withFile) {
   MainWindow.Stage = StartupStage::Editing;
   window.FileSerial = ++MainWindow.FileSerialCounter;
 
-  if (EndsWithIgnoringCase(file.FileName, ".ref")) file.FileKind = kFileKindReference;
+  // A reference file is read-only and shown folded to its outer level.
+  if (EndsWithIgnoringCase(file.FileName, ".ref")) {
+    file.FileKind = kFileKindReference;
+    window.TrimSpacersShown = false;
+    if (EnterTreeTrim(file, entry.LanguageIndex)) ShowTrimLevels(file, window.TrimSpacersShown, 1);
+  }
   if (file.Treed != 0) CheckTreeingFont(window);
   if (!Session.LongLineReport.empty()) {
     ShowWarning(59, Session.LongLineReport);

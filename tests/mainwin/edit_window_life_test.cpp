@@ -11,6 +11,7 @@
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
+#include "structure/tree_trim_mode.h"
 #include "support/captured_dialogs.h"
 #include "support/scratch_folder.h"
 
@@ -80,10 +81,39 @@ TEST_F(EditWindowLife, ReportsWrappedLongLinesOnce) {
   EXPECT_EQ(dialogs.Output(), "");
 }
 
-TEST_F(EditWindowLife, AReferenceFileIsMarkedSo) {
-  EditWindow* window = Open(Write("lib.ref", "x\r\n"));
+// Files of a language: the shipped default definition in the program folder.
+class LanguageWindowLife : public EditWindowLife {
+protected:
+  void SetUp() override {
+    for (const char* name : {"def.slf", "def.sct"})
+      std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, folder / name);
+    EditWindowLife::SetUp();
+  }
+  static constexpr const char* kNested = "top\r\n  inner\r\n    deeper\r\nnext\r\n";
+};
+
+TEST_F(LanguageWindowLife, AReferenceFileOpensFoldedToItsOuterLevel) {
+  EditWindow* window = Open(Write("lib.ref", kNested));
   ASSERT_TRUE(window);
   EXPECT_EQ(window->File.FileKind, kFileKindReference);
+  EXPECT_EQ(window->File.TrimLevel, 1);
+  EXPECT_FALSE(window->TrimSpacersShown);
+  EXPECT_EQ(window->File.LineCount, 4);
+}
+
+TEST_F(LanguageWindowLife, SavingOnCloseWritesTheWholeFileNotTheFoldedView) {
+  const std::string path = Write("n.txt", kNested);
+  EditWindow* window = Open(path);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(EnterTreeTrim(window->File, MainWindow.OpenFileList[0].LanguageIndex));
+  ShowTrimLevels(window->File, true, 1);
+  ASSERT_EQ(window->File.TrimLevel, 1);
+  window->File.Modified = 1;
+  dialogs.Answer("yes");
+  EXPECT_TRUE(CloseQuery(*window));
+  EXPECT_EQ(window->File.TrimLevel, 0);
+  EXPECT_EQ(Read(path), kNested);
+  EXPECT_EQ(window->File.Modified, 0);
 }
 
 TEST_F(EditWindowLife, ClosingTheActiveWindowActivatesAnother) {
