@@ -7,10 +7,10 @@
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "editor/scroll.h"
+#include "editor/status_bar.h"
 #include "editor/window_list.h"
 #include "mainwin/message_table.h"
-
-UndoLeaveModesFn UndoLeaveModesHook = nullptr;
+#include "structure/tree_trim_mode.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
   } else if (!LinesFollow(file, at, header.N3)) {
     return false;
   }
-  if (UndoLeaveModesHook) UndoLeaveModesHook(window);
+  if (file.TrimLevel != 0 && LeaveTreeTrim(file)) UpdateStatusBar(window);
   store.DropNewest();
   if (header.Kind == 'D') {
     file.CurLine = RemoveLines(file, at, header.N3);

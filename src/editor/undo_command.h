@@ -21,8 +21,3 @@ void TextRecoveryCommand(EditWindow& window, bool plain);
 
 // The preview box's text for the record whose header line this is.
 std::string UndoPreviewText(std::string_view headerLine);
-
-// Tree-trim mode and a shown structure chart are left before an undo changes a window. Installed
-// by the layer that owns them.
-using UndoLeaveModesFn = void (*)(EditWindow& window);
-extern UndoLeaveModesFn UndoLeaveModesHook;

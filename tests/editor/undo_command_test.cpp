@@ -347,6 +347,17 @@ TEST_F(UndoCommandTest, UndoEndsTheEditRunsItInterrupts) {
   EXPECT_EQ(Session.EditLine, nullptr);
 }
 
+TEST_F(UndoCommandTest, UndoLeavesTreeTrimModeFirst) {
+  EditWindow& window = Open({"one", "two"}, 1);
+  TypeOver(window.File, 2, "TWO");
+  window.File.TrimLevel = 2;
+  Undo(false);
+  EXPECT_EQ(window.File.TrimLevel, 2) << "the preview changes nothing";
+  Undo(true);
+  EXPECT_EQ(window.File.TrimLevel, 0);
+  EXPECT_EQ(TextsOf(window.File), (std::vector<std::string>{"one", "two"}));
+}
+
 TEST_F(UndoCommandTest, HtmlWindowsAreRecolouredAfterUndo) {
   EditWindow& window = Open({"<p>"}, 1);
   window.WindowKind = kWindowKindHtml;
