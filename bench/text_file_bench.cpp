@@ -110,7 +110,8 @@ void BM_ReadFile(benchmark::State& state) {
 }
 
 void BM_PlainWrite(benchmark::State& state) {
-  for (auto _ : state) WriteBytes(SavePath, FixtureBytes);
+  for (auto _ : state)
+    WriteBytes(SavePath, FixtureBytes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(FixtureBytes.size()));
 }
@@ -120,7 +121,8 @@ void BM_WriteFile(benchmark::State& state) {
   InitFileRec(file);
   ReadFile(file, FixturePath, false);
   for (auto _ : state) {
-    if (!WriteFile(file, SavePath, false, false, false, false)) state.SkipWithError("WriteFile failed");
+    if (!WriteFile(file, SavePath, false, false, false, false))
+      state.SkipWithError("WriteFile failed");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(FixtureBytes.size()));
@@ -177,7 +179,8 @@ int main(int argc, char** argv) {
     else
       args.push_back(argv[i]);
   }
-  if (FixturePath.empty() && std::getenv("QV_BENCH_FIXTURE")) FixturePath = std::getenv("QV_BENCH_FIXTURE");
+  if (FixturePath.empty() && std::getenv("QV_BENCH_FIXTURE"))
+    FixturePath = std::getenv("QV_BENCH_FIXTURE");
   const fs::path work = fs::temp_directory_path() / ("qv-bench-" + std::to_string(::getpid()));
   fs::create_directories(work);
   if (FixturePath.empty()) {

@@ -19,8 +19,8 @@ LineAllocStats Stats;
 
 #ifndef QV_PLAIN_ALLOC
 
-constexpr size_t kRecordsPerSlab = 1024;    // 40 KB slabs
-constexpr size_t kChunkBytes = 64 * 1024;   // text chunks
+constexpr size_t kRecordsPerSlab = 1024;  // 40 KB slabs
+constexpr size_t kChunkBytes = 64 * 1024; // text chunks
 
 struct Pool {
   std::vector<void*> Blocks; // slabs and chunks, kept for the life of the program
@@ -37,7 +37,9 @@ struct Pool {
 
 // Constant-initialised, so it is ready before any constructor of another file could need it.
 constinit Pool ThePoolObject;
-inline Pool& ThePool() { return ThePoolObject; }
+inline Pool& ThePool() {
+  return ThePoolObject;
+}
 
 uint8_t* NextFree(const uint8_t* text) {
   uint8_t* next;
@@ -161,4 +163,6 @@ void FreeLineText(uint8_t* text, int size) {
 
 #endif
 
-LineAllocStats GetLineAllocStats() { return Stats; }
+LineAllocStats GetLineAllocStats() {
+  return Stats;
+}

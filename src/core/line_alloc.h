@@ -20,7 +20,7 @@ uint8_t* AllocLineText(int size);
 void FreeLineText(uint8_t* text, int size);
 
 struct LineAllocStats {
-  size_t BytesHeld = 0;  // everything the allocator has taken from the system (slabs, chunks, lists)
+  size_t BytesHeld = 0; // everything the allocator has taken from the system (slabs, chunks, lists)
   size_t BytesInUse = 0; // live records and buffers
   size_t LiveRecords = 0;
   size_t LiveBuffers = 0;

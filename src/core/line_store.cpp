@@ -60,7 +60,9 @@ void BringCursorColumnIntoView(FileRec& file, int margin) {
   if (file.LeftCol < 1) file.LeftCol = 1;
 }
 
-bool IsTreeChar(uint8_t c) { return c == 179 || c == 192 || c == 195 || c == 196 || c == 218; }
+bool IsTreeChar(uint8_t c) {
+  return c == 179 || c == 192 || c == 195 || c == 196 || c == 218;
+}
 
 bool IsNameStart(uint8_t c) {
   return c == '#' || (c >= '0' && c <= '9') || c == '<' || (c >= 'A' && c <= 'Z') ||
@@ -104,7 +106,8 @@ bool EnsureCapacity(LineRec* line, int needed, bool keep) {
     std::memset(text, ' ', static_cast<size_t>(size));
     if (keep) {
       text[0] = line->Text[0];
-      std::memcpy(text + 1, line->Text + 1, static_cast<size_t>(std::min(line->Capacity, size - 1)));
+      std::memcpy(text + 1, line->Text + 1,
+                  static_cast<size_t>(std::min(line->Capacity, size - 1)));
     } else {
       text[0] = 0;
     }
@@ -123,7 +126,8 @@ void FreeLine(LineRec* line) {
   if (Session.BlockBeginLine == line || Session.BlockEndLine == line) ClearBlockFields();
   if (Session.LastUndoLine == line) Session.LastUndoLine = nullptr;
   if (Session.EditLine == line) Session.EditLine = nullptr;
-  while (line->Notes) PopNote(line);
+  while (line->Notes)
+    PopNote(line);
   FreeLineText(line->Text, line->Capacity + 1);
   line->Text = nullptr;
   FreeLineRecord(line);
@@ -160,20 +164,23 @@ void InsertAfter(LineRec* anchor, LineRec* line) {
 LineRec* FirstLine(const FileRec& file) {
   LineRec* line = file.TopLine;
   if (!line) return nullptr;
-  while (line->Prev) line = line->Prev;
+  while (line->Prev)
+    line = line->Prev;
   return line;
 }
 
 LineRec* LastLine(const FileRec& file) {
   LineRec* line = file.TopLine;
   if (!line) return nullptr;
-  while (line->Next) line = line->Next;
+  while (line->Next)
+    line = line->Next;
   return line;
 }
 
 int LineNumberOf(const LineRec* line) {
   int n = 0;
-  for (; line; line = line->Prev) ++n;
+  for (; line; line = line->Prev)
+    ++n;
   return n;
 }
 
@@ -268,7 +275,8 @@ LineRec* SplitLine(FileRec& file, LineRec* line, int col) {
   }
   InsertAfter(line, fresh);
   if (file.FileKind == kFileKindReference)
-    while (line->Notes) PopNote(line);
+    while (line->Notes)
+      PopNote(line);
   MoveMarkers(line, col, fresh, 1 - col);
   return fresh;
 }
@@ -326,7 +334,8 @@ bool OpenGap(LineRec* line, int col, int count) {
   if (!EnsureCapacity(line, newLen, true)) return false;
   const int oldLen = Length(line);
   if (col <= content)
-    std::memmove(line->Text + col + count, line->Text + col, static_cast<size_t>(content - col + 1));
+    std::memmove(line->Text + col + count, line->Text + col,
+                 static_cast<size_t>(content - col + 1));
   FillSpaces(line, col, col + count - 1);
   if (newLen < oldLen) FillSpaces(line, newLen + 1, oldLen);
   SetLength(line, newLen);
@@ -463,14 +472,16 @@ int NextToken(std::string_view text, int start, std::string& out, int maxLen) {
   const int n = static_cast<int>(text.size());
   int p = std::max(start, 1);
   auto at = [&](int col) { return static_cast<uint8_t>(text[static_cast<size_t>(col - 1)]); };
-  while (p <= n && (at(p) == ' ' || IsTreeChar(at(p)))) ++p;
+  while (p <= n && (at(p) == ' ' || IsTreeChar(at(p))))
+    ++p;
   if (p > n) return 0;
   const uint8_t c = at(p);
   int end = p; // last column of the token
   if (c == ';') {
     end = p;
   } else if (IsNameStart(c)) {
-    while (end + 1 <= n && IsNamePart(at(end + 1))) ++end;
+    while (end + 1 <= n && IsNamePart(at(end + 1)))
+      ++end;
   } else if (c == static_cast<uint8_t>(Session.DoubledChar) && p + 1 <= n && at(p + 1) == c) {
     end = p + 1;
   }

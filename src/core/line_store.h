@@ -48,15 +48,17 @@ LineRec* InsertTextLine(FileRec& file, std::string_view text, int indent, LineRe
 int FirstTextColumn(std::string_view text);
 int NextToken(std::string_view text, int start, std::string& out, int maxLen);
 
-// Marker and block references (Session.MarkerTable, the block fields) kept valid by the edits above.
-// Clears jump-to marker index (0..8): its line loses the marker flag when no other marker points
-// into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel, Part 5.4) is told.
+// Marker and block references (Session.MarkerTable, the block fields) kept valid by the edits
+// above. Clears jump-to marker index (0..8): its line loses the marker flag when no other marker
+// points into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel, Part 5.4) is
+// told.
 void ClearMarker(int index);
 // Clears every marker that points into line (used before a line is released or stored away).
 void ClearMarkersOnLine(LineRec* line);
 using MarkerClearedFn = void (*)(int index);
 extern MarkerClearedFn MarkerClearedHook;
-// Removes the block: both ends none, columns 0, BlockHidden on, the in-block flag off the end lines.
+// Removes the block: both ends none, columns 0, BlockHidden on, the in-block flag off the end
+// lines.
 void ClearBlockFields();
 
 // Notes on the follow-up each edit applies (Part 1.2):

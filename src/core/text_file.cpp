@@ -22,7 +22,9 @@
 
 namespace {
 
-void Warn(const std::string& text) { TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, text); }
+void Warn(const std::string& text) {
+  TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, text);
+}
 
 void ErrorAccessing(const std::string& name) {
   Warn("Error accessing " + name + "\r\n" +
@@ -158,7 +160,8 @@ bool Reader::Add(const char* text, size_t size, bool hasTab) {
     text = Expanded.data();
     size = Expanded.size();
   }
-  while (size > 0 && text[size - 1] == ' ') --size;
+  while (size > 0 && text[size - 1] == ' ')
+    --size;
   const int n = static_cast<int>(std::min<size_t>(size, 1u << 30));
   if (n <= kMaxLineLength)
     Append(LoadedLine(text, n));
@@ -173,7 +176,8 @@ bool Reader::Add(const char* text, size_t size, bool hasTab) {
       if (RightMap == 0 || RightMap > column) RightMap = static_cast<uint8_t>(column);
     } else if (Treed == 0) {
       int i = 0;
-      while (i < n && text[i] == ' ') ++i;
+      while (i < n && text[i] == ' ')
+        ++i;
       if (i < n) {
         const auto c = static_cast<uint8_t>(text[i]);
         if (c == 179 || c == 192 || c == 195) Treed = kTreedYes;
@@ -313,7 +317,7 @@ int OpenForRead(const std::string& name) {
     ErrorAccessing(name);
     return -1;
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     Warn(name + " is a folder, not a file: it cannot be opened as text.");
@@ -324,7 +328,8 @@ int OpenForRead(const std::string& name) {
 
 int CountLines(const FileRec& file) {
   int count = 0;
-  for (const LineRec* line = FirstLine(file); line; line = line->Next) ++count;
+  for (const LineRec* line = FirstLine(file); line; line = line->Next)
+    ++count;
   return count;
 }
 
@@ -470,7 +475,7 @@ bool ReplaceContents(const std::string& real, bool exists, const struct stat& ol
 
 bool CanOpenForReading(const std::string& name) {
   if (name.empty()) return false;
-  struct stat st{};
+  struct stat st {};
   if (::stat(name.c_str(), &st) != 0) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR || err == ENAMETOOLONG) return false;
@@ -518,7 +523,8 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   const char* text;
   size_t size;
   bool hasTab;
-  while (fits && source.Next(text, size, hasTab)) fits = reader.Add(text, size, hasTab);
+  while (fits && source.Next(text, size, hasTab))
+    fits = reader.Add(text, size, hasTab);
   Session.ExactAlloc = false;
   ::close(fd);
 
@@ -539,14 +545,14 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   file.Treed = 0;
   file.TrimLevel = 0;
   if (!insert) {
-    FreeAllLines(file); // the first line of InitFileRec, joined away
+    FreeAllLines(file);                        // the first line of InitFileRec, joined away
     if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
     file.TopLine = file.CurLine = lines.Head;
     file.CurLineNo = 1;
     file.LineCount = static_cast<uint16_t>(lines.Count);
     file.Treed = reader.Treed;
-    file.RightMapColumn = reader.RightMap > 2 ? static_cast<uint8_t>(reader.RightMap - 2)
-                                              : reader.RightMap;
+    file.RightMapColumn =
+        reader.RightMap > 2 ? static_cast<uint8_t>(reader.RightMap - 2) : reader.RightMap;
     file.Modified = 0;
     file.DirtySince = 0;
     return true;
@@ -585,7 +591,7 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
 
 bool MakeBackup(const std::string& name) {
   const std::string backup = BackupNameOf(name);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(backup.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     ShowWarning(35, " " + backup);
     return false;
@@ -711,7 +717,7 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
       if (!ec) real = resolved.string();
     }
   }
-  struct stat old{};
+  struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) {
     ShowWarning(40, " " + target);

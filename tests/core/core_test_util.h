@@ -19,7 +19,8 @@ inline void FillFile(FileRec& file, const std::vector<std::string>& texts) {
   LineRec* after = nullptr;
   for (const std::string& text : texts) {
     LineRec* line = NewLine(static_cast<int>(text.size()));
-    for (size_t i = 0; i < text.size(); ++i) line->Text[i + 1] = static_cast<uint8_t>(text[i]);
+    for (size_t i = 0; i < text.size(); ++i)
+      line->Text[i + 1] = static_cast<uint8_t>(text[i]);
     if (after)
       InsertAfter(after, line);
     else
@@ -34,13 +35,15 @@ inline void FillFile(FileRec& file, const std::vector<std::string>& texts) {
 
 inline std::vector<std::string> TextsOf(const FileRec& file) {
   std::vector<std::string> out;
-  for (LineRec* line = FirstLine(file); line; line = line->Next) out.emplace_back(TextOf(line));
+  for (LineRec* line = FirstLine(file); line; line = line->Next)
+    out.emplace_back(TextOf(line));
   return out;
 }
 
 inline LineRec* LineAt(const FileRec& file, int number) {
   LineRec* line = FirstLine(file);
-  for (int i = 1; line && i < number; ++i) line = line->Next;
+  for (int i = 1; line && i < number; ++i)
+    line = line->Next;
   return line;
 }
 

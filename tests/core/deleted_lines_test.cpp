@@ -14,7 +14,8 @@ LineRec* LineOf(const std::string& text) {
 }
 
 TEST_F(DeletedLines, KeepsTheNewestThirty) {
-  for (int i = 1; i <= 31; ++i) StoreDeletedLine(LineOf(std::to_string(i)));
+  for (int i = 1; i <= 31; ++i)
+    StoreDeletedLine(LineOf(std::to_string(i)));
   EXPECT_EQ(Session.DeletedCount, 30);
   EXPECT_EQ(TextOf(Session.DeletedOldest), "2");
   for (int i = 31; i >= 2; --i) {

@@ -323,7 +323,9 @@ TEST_F(LineStore, RemoveCursorLineWithoutHookMovesCursorDown) {
 }
 
 int HookCalls = 0;
-void CountingHook(FileRec&) { ++HookCalls; }
+void CountingHook(FileRec&) {
+  ++HookCalls;
+}
 
 TEST_F(LineStore, RemoveCursorLineDelegatesToHook) {
   FillFile(File, {"1", "2"});
@@ -383,7 +385,8 @@ TEST_F(LineStore, InsertTextLineAppendsInOrder) {
 
 TEST_F(LineStore, CenterTopOnCursor) {
   std::vector<std::string> texts;
-  for (int i = 1; i <= 40; ++i) texts.push_back(std::to_string(i));
+  for (int i = 1; i <= 40; ++i)
+    texts.push_back(std::to_string(i));
   FillFile(File, texts);
   File.RowsVisible = 10;
   File.ColsVisible = 20;
@@ -425,9 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NextTokenTest,
     ::testing::Values(TokenCase{"   ", 1, 20, 0, ""}, TokenCase{"  if (a)", 1, 20, 3, "if"},
                       TokenCase{"\xB3\xC0\xC4 end;", 1, 20, 5, "end"},
-                      TokenCase{"x;y", 2, 20, 2, ";"}, TokenCase{"#include x", 1, 20, 1, "#include"},
+                      TokenCase{"x;y", 2, 20, 2, ";"},
+                      TokenCase{"#include x", 1, 20, 1, "#include"},
                       TokenCase{"<td.x_1!^", 1, 20, 1, "<td.x_1!^"},
-                      TokenCase{"a<b", 1, 20, 1, "a"}, TokenCase{"!name.ext", 1, 20, 1, "!name.ext"},
+                      TokenCase{"a<b", 1, 20, 1, "a"},
+                      TokenCase{"!name.ext", 1, 20, 1, "!name.ext"},
                       TokenCase{"^up", 1, 20, 1, "^up"}, TokenCase{"\\\\n", 1, 20, 1, "\\\\"},
                       TokenCase{"\\n", 1, 20, 1, "\\"}, TokenCase{"((", 1, 20, 1, "("},
                       TokenCase{"abcdefgh", 1, 3, 1, "abc"}, TokenCase{"ab cd", 3, 20, 4, "cd"},

@@ -53,7 +53,8 @@ TEST(SessionDefaults, StartValues) {
   EXPECT_EQ(Session.LastMessageIndex, -1);
   EXPECT_EQ(Session.KeyCode1, " ");
   EXPECT_EQ(Session.MarkersSet, 0);
-  for (const MarkerEntry& m : Session.MarkerTable) EXPECT_EQ(m.Line, nullptr);
+  for (const MarkerEntry& m : Session.MarkerTable)
+    EXPECT_EQ(m.Line, nullptr);
   EXPECT_TRUE(Session.BlockHidden);
   EXPECT_FALSE(Session.ExactAlloc);
   EXPECT_TRUE(Session.LongLineReport.empty());

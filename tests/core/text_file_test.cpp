@@ -85,7 +85,8 @@ TEST_F(TextFile, EmptyFileIsOneEmptyLine) {
 }
 
 TEST_F(TextFile, CtrlZEndsInput) {
-  ASSERT_TRUE(Load("z.txt", "kept\r\nalso\x1A" "dropped\r\nmore\r\n"));
+  ASSERT_TRUE(Load("z.txt", "kept\r\nalso\x1A"
+                            "dropped\r\nmore\r\n"));
   EXPECT_EQ(TextsOf(File), (Texts{"kept", "also"}));
 }
 
@@ -101,7 +102,8 @@ TEST_F(TextFile, LoadedLinesAreExactWithOneSpare) {
   EXPECT_EQ(LineAt(File, 2)->Capacity, 11);
   EXPECT_EQ(LineAt(File, 3)->Capacity, 1);
   EXPECT_FALSE(Session.ExactAlloc);
-  for (LineRec* line = FirstLine(File); line; line = line->Next) ExpectWellFormed(line);
+  for (LineRec* line = FirstLine(File); line; line = line->Next)
+    ExpectWellFormed(line);
 }
 
 TEST_F(TextFile, LongLineInTextFileWrapsAt255) {
@@ -110,7 +112,8 @@ TEST_F(TextFile, LongLineInTextFileWrapsAt255) {
   EXPECT_EQ(Length(LineAt(File, 1)), 255);
   EXPECT_EQ(Length(LineAt(File, 2)), 255);
   EXPECT_EQ(Length(LineAt(File, 3)), 90);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(LineAt(File, i)->ChangeState, 2);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(LineAt(File, i)->ChangeState, 2);
   EXPECT_EQ(Session.LongLineReport, " 1..3(600)");
 }
 
@@ -179,7 +182,8 @@ TEST_F(TextFile, TreedDetection) {
 TEST_F(TextFile, BytesLoadAndSaveUnchanged) {
   std::string bytes;
   for (int c = 0; c < 256; ++c)
-    if (c != '\r' && c != '\n' && c != 26 && c != '\t' && c != ' ') bytes.push_back(static_cast<char>(c));
+    if (c != '\r' && c != '\n' && c != 26 && c != '\t' && c != ' ')
+      bytes.push_back(static_cast<char>(c));
   bytes = bytes.substr(0, 120) + "\r\n" + bytes.substr(120) + "\r\n";
   ASSERT_TRUE(Load("bytes.txt", bytes));
   EXPECT_EQ(TextOf(LineAt(File, 1))[0], '\0');
@@ -191,7 +195,8 @@ TEST_F(TextFile, BytesLoadAndSaveUnchanged) {
 TEST_F(TextFile, TooManyLinesIsRefusedAndNothingLoads) {
   std::string bytes;
   bytes.reserve(65536 * 3);
-  for (int i = 0; i < 65536; ++i) bytes += "x\r\n";
+  for (int i = 0; i < 65536; ++i)
+    bytes += "x\r\n";
   EXPECT_FALSE(Load("big.txt", bytes));
   EXPECT_NE(Out().find("more than 65,535 lines"), std::string::npos);
   EXPECT_EQ(TextsOf(File), (Texts{" "})); // still the record of InitFileRec
@@ -204,7 +209,8 @@ TEST_F(TextFile, TooManyLinesIsRefusedAndNothingLoads) {
 
 TEST_F(TextFile, WrappingPastTheLimitIsRefused) {
   std::string bytes;
-  for (int i = 0; i < 65534; ++i) bytes += "x\r\n";
+  for (int i = 0; i < 65534; ++i)
+    bytes += "x\r\n";
   bytes += std::string(600, 'w');
   EXPECT_FALSE(Load("wrapbig.txt", bytes));
   EXPECT_TRUE(Session.LongLineReport.empty());
@@ -293,8 +299,9 @@ TEST_F(TextFile, BackupNames) {
   fs::create_directories(Dir / "locked.bak");
   Spit(Dir / "locked.c", "3");
   EXPECT_FALSE(MakeBackup((Dir / "locked.c").string()));
-  EXPECT_NE(Out().find("message 35: Existing backup file locked : " + (Dir / "locked.bak").string()),
-            std::string::npos);
+  EXPECT_NE(
+      Out().find("message 35: Existing backup file locked : " + (Dir / "locked.bak").string()),
+      std::string::npos);
   EXPECT_TRUE(fs::exists(Dir / "locked.c"));
 }
 
@@ -322,12 +329,13 @@ TEST_F(TextFile, WriteHtmlPage) {
   File.FileName = "/x/t.txt";
   const fs::path target = Dir / "t.htm";
   ASSERT_TRUE(WriteFile(File, target.string(), false, false, false, true));
-  EXPECT_EQ(Slurp(target), "<html>\r\n <head>\r\n  <title>\r\n    HTML code behind page /x/t.txt (Treed)\r\n"
-                           "    </title>\r\n   </head>\r\n"
-                           "  <body bgcolor=\"#000000\" fgcolor=\"#FFFF00\">\r\n"
-                           "   <FONT color=\"#FFFF00\">\r\n    <b>\r\n     <pre>\r\n"
-                           "a&lt;b&gt;\r\n<font color=\"#C0C0C0\">|- </font>x\r\n"
-                           "     </pre>\r\n    </b>\r\n   </font>\r\n  </body>\r\n </html>\r\n");
+  EXPECT_EQ(Slurp(target),
+            "<html>\r\n <head>\r\n  <title>\r\n    HTML code behind page /x/t.txt (Treed)\r\n"
+            "    </title>\r\n   </head>\r\n"
+            "  <body bgcolor=\"#000000\" fgcolor=\"#FFFF00\">\r\n"
+            "   <FONT color=\"#FFFF00\">\r\n    <b>\r\n     <pre>\r\n"
+            "a&lt;b&gt;\r\n<font color=\"#C0C0C0\">|- </font>x\r\n"
+            "     </pre>\r\n    </b>\r\n   </font>\r\n  </body>\r\n </html>\r\n");
 }
 
 TEST_F(TextFile, ConvertLineToHtml) {
@@ -391,9 +399,9 @@ TEST_F(TextFile, TrimmedSaveWithIndex) {
   const fs::path target = Dir / "trim.txt";
   ASSERT_TRUE(WriteFile(File, target.string(), true, false, false, false));
   const std::string pad = std::string(54, ' ');
-  EXPECT_EQ(Slurp(target), "proc a" + pad + "  <<< L1 = Lev 1\r\n" +
-                               "proc b" + pad + "  ... L5 = Lev 1\r\n" + "proc c\r\n");
-  EXPECT_EQ(File.Modified, 1); // a trimmed view leaves the file modified
+  EXPECT_EQ(Slurp(target), "proc a" + pad + "  <<< L1 = Lev 1\r\n" + "proc b" + pad +
+                               "  ... L5 = Lev 1\r\n" + "proc c\r\n");
+  EXPECT_EQ(File.Modified, 1);                // a trimmed view leaves the file modified
   EXPECT_EQ(LineAt(File, 2)->ChangeState, 2); // not written, still red
   // Without the index, and with the spacers shown.
   SaveContext context;
@@ -405,7 +413,8 @@ TEST_F(TextFile, TrimmedSaveWithIndex) {
 TEST_F(TextFile, IndexRepeatsEveryTwentyLines) {
   std::vector<std::string> texts(25, "x");
   FillFile(File, texts);
-  for (int i = 1; i <= 25; ++i) SetTree(LineAt(File, i), 1);
+  for (int i = 1; i <= 25; ++i)
+    SetTree(LineAt(File, i), 1);
   File.TrimLevel = 1;
   const fs::path target = Dir / "twenty.txt";
   ASSERT_TRUE(WriteFile(File, target.string(), true, false, false, false));
@@ -421,7 +430,8 @@ TEST_F(TextFile, FailedSavesLeaveEverythingAsItWas) {
   // A missing folder.
   const fs::path missing = Dir / "no-such-folder" / "x.txt";
   EXPECT_FALSE(WriteFile(File, missing.string(), false, true, false, false));
-  EXPECT_NE(Out().find("message 40: Unable to create file : " + missing.string()), std::string::npos);
+  EXPECT_NE(Out().find("message 40: Unable to create file : " + missing.string()),
+            std::string::npos);
   EXPECT_EQ(File.Modified, 1);
   // A path under a regular file.
   const fs::path under = Dir / "keep.txt" / "x.txt";
@@ -442,7 +452,7 @@ TEST_F(TextFile, WriteFailingHalfWayKeepsFileAndBackup) {
   FillFile(File, texts);
   File.Modified = 1;
   // A file-size limit makes the write fail part of the way through, as a full disk would.
-  struct rlimit saved{};
+  struct rlimit saved {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   struct rlimit small = saved;
   small.rlim_cur = 8192;
@@ -505,7 +515,7 @@ TEST_F(TextFile, FileInLockedFolderIsRewrittenInPlace) {
     std::ostringstream printed;
     HeadlessDialogs boxes(printed);
     InstallDialogs(&boxes);
-    struct rlimit small{};
+    struct rlimit small {};
     ::getrlimit(RLIMIT_FSIZE, &small);
     small.rlim_cur = 8192;
     ::signal(SIGXFSZ, SIG_IGN);
