@@ -164,9 +164,3 @@ void BuildRowRuns(const FileRec& file, const LineRec* line, RowRec& row) {
   else
     SingleRun(row.Runs, attrs[1]);
 }
-
-uint8_t AttrAt(const RowRuns& runs, int col) {
-  for (int i = 0; i < runs.Count; ++i)
-    if (col <= runs.EndCol[i]) return runs.Attr[i];
-  return runs.Count ? runs.Attr[runs.Count - 1] : 0;
-}

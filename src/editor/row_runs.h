@@ -9,5 +9,3 @@
 void BuildRowRuns(const FileRec& file, const LineRec* line, RowRec& row);
 // First and last column with a character other than a space or 174..218; both 0 if none.
 void FindTextColumns(const LineRec* line, RowRec& row);
-// The attribute of column col (1..255) by the row's runs.
-uint8_t AttrAt(const RowRuns& runs, int col);

@@ -32,8 +32,9 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   AddArrow(Qt::DownArrow, 52, 11, "tD");
   AddLabel(QStringLiteral("C"), 66, 10);
   colNo_ = AddLabel(QStringLiteral("1"), 76, 30);
-  spaceUp_ = AddArrow(Qt::UpArrow, 110, 1, "XL");
-  spaceDown_ = AddArrow(Qt::DownArrow, 110, 11, "YL");
+  // As on the level spinner, the lower arrow is the "X" code and the upper one the "Y" code.
+  spaceUp_ = AddArrow(Qt::UpArrow, 110, 1, "YL");
+  spaceDown_ = AddArrow(Qt::DownArrow, 110, 11, "XL");
   lineSpace_ = AddLabel(QStringLiteral("LineSpace"), 124, 56);
   insOvr_ = AddLabel(QStringLiteral("Insert"), 182, 60);
   tree_ = AddLabel(QStringLiteral("UnTreed"), 244, 56);

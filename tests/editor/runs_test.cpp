@@ -172,7 +172,6 @@ TEST_F(RunsTest, SixtyColourChangesKeepFortyNineRunsAndTheLastToTheEnd) {
   }
   EXPECT_EQ(row.Runs.Attr[kMaxRuns - 1], 0xE0);
   EXPECT_EQ(row.Runs.EndCol[kMaxRuns - 1], 255);
-  EXPECT_EQ(AttrAt(row.Runs, 55), 0xE0);
 }
 
 TEST_F(RunsTest, MarkerIsTheNumberOfTheFirstMarkerOnTheLine) {
