@@ -30,6 +30,7 @@
 #include "editor/scroll.h"
 #include "editor/scroll_bars.h"
 #include "editor/status_bar.h"
+#include "mainwin/open_edit_window.h"
 #include "mainwin/palette.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
@@ -333,9 +334,7 @@ void EditView::RunCode(const std::string& code) {
 
 void EditView::Activate() {
   if (Session.ActiveEdit == &window_) return;
-  Session.ActiveEdit = &window_;
-  Session.ActiveFile = &window_.File;
-  Session.ActiveWindow = window_.Handle;
+  ActivateEditWindow(window_);
   FixScroll(window_);
   PlaceCursor(window_);
 }
