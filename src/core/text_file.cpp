@@ -226,12 +226,22 @@ public:
   explicit LineSource(int fd) : Fd(fd) {
     if (Buffer.size() < kStartSize) Buffer.resize(kStartSize);
   }
+  ~LineSource() { // a buffer grown for one very long line is not kept
+    if (Buffer.size() > kStartSize) {
+      Buffer.resize(kStartSize);
+      Buffer.shrink_to_fit();
+    }
+  }
+  LineSource(const LineSource&) = delete;
+  LineSource& operator=(const LineSource&) = delete;
   // The next line, false at the end of the input or on a read error (then Error is set).
   bool Next(const char*& text, size_t& size, bool& hasTab);
   int Error = 0;
+  bool TooLong = false; // a line longer than 65,535 wrapped lines
 
 private:
   static constexpr size_t kStartSize = 256 * 1024;
+  static constexpr size_t kLongestLine = size_t{kMaxLineCount} * kMaxLineLength;
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
   size_t Find(size_t& cache, char c) {
     if (cache == kUnknown || (cache < Pos)) {
@@ -257,7 +267,13 @@ bool LineSource::Fill() {
     End -= Pos;
     Pos = 0;
   }
-  if (End == Buffer.size()) Buffer.resize(Buffer.size() * 2); // one line longer than the buffer
+  if (End == Buffer.size()) {           // one line longer than the buffer
+    if (Buffer.size() > kLongestLine) { // it would wrap into more lines than a file may hold
+      TooLong = true;
+      return false;
+    }
+    Buffer.resize(Buffer.size() * 2);
+  }
   Cr = Lf = Tab = kUnknown;
   for (;;) {
     const ssize_t got = ::read(Fd, Buffer.data() + End, Buffer.size() - End);
@@ -283,7 +299,7 @@ bool LineSource::Fill() {
 
 bool LineSource::Next(const char*& text, size_t& size, bool& hasTab) {
   for (;;) {
-    if (Error) return false;
+    if (Error || TooLong) return false;
     const size_t cr = Find(Cr, '\r');
     const size_t lf = Find(Lf, '\n');
     const size_t stop = std::min(cr, lf);
@@ -525,6 +541,7 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   bool hasTab;
   while (fits && source.Next(text, size, hasTab))
     fits = reader.Add(text, size, hasTab);
+  if (source.TooLong) fits = false;
   Session.ExactAlloc = false;
   ::close(fd);
 

@@ -216,6 +216,14 @@ TEST_F(TextFile, WrappingPastTheLimitIsRefused) {
   EXPECT_TRUE(Session.LongLineReport.empty());
 }
 
+TEST_F(TextFile, LineTooLongForTheFileIsRefused) {
+  // One line of 65,535 x 255 + 1 characters would wrap into 65,536 lines.
+  EXPECT_FALSE(Load("huge.txt", std::string(65535 * 255 + 1, 'h')));
+  EXPECT_NE(Out().find("more than 65,535 lines"), std::string::npos);
+  EXPECT_TRUE(Load("after.txt", "fine\r\n"));
+  EXPECT_EQ(TextsOf(File), (Texts{"fine"}));
+}
+
 TEST_F(TextFile, CanOpenForReading) {
   EXPECT_FALSE(CanOpenForReading(""));
   EXPECT_FALSE(CanOpenForReading((Dir / "missing.txt").string()));
