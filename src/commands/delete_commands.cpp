@@ -57,9 +57,15 @@ void DeleteWordCommand(EditWindow& window, bool) {
   FileRec& file = window.File;
   LineRec* line = file.CurLine;
   if (file.CursorCol > ContentLength(line)) {
-    if (line->Next && JoinNext(file, line, file.CursorCol - 1)) {
+    // The join is recorded like Backspace's, so that undo keeps the joined line.
+    LineRec* next = line->Next;
+    if (next && file.CursorCol - 1 + ContentLength(next) <= kMaxLineLength) {
+      const std::string number = CursorLineNumberText(window);
+      RecordUndo(window.FileSerial, line, next, 'W', "", number);
       MarkEdited(window, line);
+      JoinNext(file, line, file.CursorCol - 1);
       if (file.LineCount > 1) --file.LineCount;
+      RecordUndo(window.FileSerial, line, line, 'R', "Line Join", number);
     }
     Session.RepaintFlags = kRepaintAllNoCursor;
     return;

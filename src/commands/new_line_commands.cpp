@@ -12,18 +12,18 @@
 #include "editor/word_class.h"
 
 namespace {
-enum class NewLineUndo { Record, None };
+// Whether the new line becomes the line of the last undo record, so typing on it adds none.
+enum class UndoLine { Take, Leave };
 
-void OpenIndentedLine(EditWindow& window, bool keepColumn, NewLineUndo undo) {
+// Every new line is recorded: undo finds the lines of older records by number.
+void OpenIndentedLine(EditWindow& window, bool keepColumn, UndoLine undoLine) {
   FileRec& file = window.File;
   const int column = file.CursorCol;
   file.CursorCol = EndOfTextColumn(file.CurLine);
   OpenLineBelow(window);
-  if (undo == NewLineUndo::Record) {
-    Session.LastUndoLine = file.CurLine;
-    RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "Insert line",
-               CursorLineNumberText(window));
-  }
+  if (undoLine == UndoLine::Take) Session.LastUndoLine = file.CurLine;
+  RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "Insert line",
+             CursorLineNumberText(window));
   if (keepColumn) {
     file.CursorCol = column;
     BringColumnIntoView(file, 1);
@@ -48,13 +48,13 @@ void TabCommand(EditWindow& window, bool) {
 
 void NewLineSameIndentCommand(EditWindow& window, bool) {
   if (RefusedInTrimMode(window)) return;
-  OpenIndentedLine(window, false, NewLineUndo::Record);
+  OpenIndentedLine(window, false, UndoLine::Take);
 }
 
 void NewLineToCursorCommand(EditWindow& window, bool) {
-  OpenIndentedLine(window, true, NewLineUndo::Record);
+  OpenIndentedLine(window, true, UndoLine::Take);
 }
 
 void NewLineKeepColumnCommand(EditWindow& window, bool) {
-  OpenIndentedLine(window, true, NewLineUndo::None);
+  OpenIndentedLine(window, true, UndoLine::Leave);
 }

@@ -9,5 +9,5 @@ void TabCommand(EditWindow& window, bool plain);
 void NewLineSameIndentCommand(EditWindow& window, bool plain);
 // The same with the cursor kept in its column.
 void NewLineToCursorCommand(EditWindow& window, bool plain);
-// The same without an undo record.
+// The same, leaving the last undo line as it was.
 void NewLineKeepColumnCommand(EditWindow& window, bool plain);
