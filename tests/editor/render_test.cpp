@@ -286,6 +286,33 @@ TEST_F(RenderTest, FontAndLineSpacingSetTheCellSize) {
   EXPECT_EQ(Window.File.LineHeight, 1);
 }
 
+TEST_F(RenderTest, ItalicFontOnATreedFileDrawsTreeingUpright) {
+  Load({"\xC3\xC4 call"}, 1, 8);
+  Window.Screen.Italic = true;
+  Window.File.Treed = 1;
+  BuildRows(Window);
+  const RowDrawing drawing = DrawRow(Window, 0, &Window.File.RowCache[0], true);
+  ASSERT_EQ(drawing.UprightFill.size(), 1u);
+  EXPECT_EQ(drawing.UprightFill[0].Text.size(), 10u);
+  ASSERT_EQ(drawing.Runs.size(), 2u);
+  EXPECT_TRUE(drawing.Runs[0].Upright); // the treeing
+  EXPECT_FALSE(drawing.Runs[1].Upright);
+  Window.File.Treed = 0;
+  EXPECT_TRUE(DrawRow(Window, 0, &Window.File.RowCache[0], true).UprightFill.empty());
+}
+
+TEST_F(RenderTest, TabLineFollowsTheLeftColumn) {
+  Load({"x"});
+  Session.TabLine = "1234567890";
+  Window.Screen.TabLineShown = true;
+  Window.File.LeftCol = 4;
+  FollowTabLine(Window);
+  EXPECT_EQ(Window.Screen.TabLineText, "4567890");
+  Window.File.LeftCol = 40; // past the ruler's end
+  FollowTabLine(Window);
+  EXPECT_EQ(Window.Screen.TabLineText, "");
+}
+
 TEST_F(RenderTest, NewWindowTakesItsGroupFontAndSpacing) {
   Window.WindowKind = 6;
   Session.KindAttr[kGroupLanguage].FontName = "Courier";
