@@ -68,14 +68,14 @@ void RunCommand(EditWindow& window, std::string_view code) {
 
   // The general family's refused first letters never reach a command.
   if (family == CommandFamily::General && FallbackOf(family, code) == Fallback::TypeHash) {
-    TypeKey(window, '#');
+    TypeFallbackHash(window);
     return;
   }
   if (const CommandEntry* entry = FindCommand(code)) {
     if (CommandHandler handler = HandlerOf(*entry)) handler(window, code[0] == Upper(code[0]));
     return;
   }
-  if (FallbackOf(family, code) == Fallback::TypeHash) TypeKey(window, '#');
+  if (FallbackOf(family, code) == Fallback::TypeHash) TypeFallbackHash(window);
 }
 
 void InstallCommandFamilies() {

@@ -32,7 +32,7 @@ void CursorRight(EditWindow& window) {
   BringColumnIntoView(window.File, 1);
 }
 
-void TypeChar(EditWindow& window, char ch) {
+void TypeChar(EditWindow& window, char ch, MacroStep step) {
   FileRec& file = window.File;
   LineRec* line = file.CurLine;
   const int col = file.CursorCol;
@@ -60,7 +60,7 @@ void TypeChar(EditWindow& window, char ch) {
   }
   CharAt(line, col) = static_cast<uint8_t>(ch);
 
-  if (MacroRecording()) RecordMacroChar(ch);
+  if (step == MacroStep::Record && MacroRecording()) RecordMacroChar(ch);
 
   const int oldLeft = file.LeftCol;
   CursorRight(window);

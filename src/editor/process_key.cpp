@@ -29,6 +29,10 @@ void TypeKey(EditWindow& window, char ch) {
   if (!RefusedInReferenceFile(window)) TypeChar(window, ch);
 }
 
+void TypeFallbackHash(EditWindow& window) {
+  if (!RefusedInReferenceFile(window)) TypeChar(window, '#', MacroStep::Skip);
+}
+
 void ProcessKey(EditWindow& window, std::string_view code) {
   if (!OpenWindows().empty()) HideCaret(window);
   window.Screen.TreeLineBox.Shown = false;

@@ -11,6 +11,8 @@ void ProcessKey(EditWindow& window, std::string_view code);
 
 // A typed character as the user's key gives it: refused in a reference file, else inserted.
 void TypeKey(EditWindow& window, char ch);
+// The "#" a code types when its family has no command for it.
+void TypeFallbackHash(EditWindow& window);
 
 // The command families live above the editor; they install their runner here. Without one,
 // two-character codes do nothing.

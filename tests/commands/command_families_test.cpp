@@ -45,6 +45,15 @@ TEST_F(CommandTest, TheHashFallbackIsRefusedInAReferenceFile) {
   EXPECT_EQ(Session.LastMessageIndex, 39);
 }
 
+TEST_F(CommandTest, ARecordedFallbackTypesItsHashOnceOnReplay) {
+  Load({"abc"}, 1, 2);
+  StartMacroRecording();
+  ProcessKey(Window, "FM");
+  ProcessKey(Window, "q");
+  EXPECT_EQ(Session.MacroBuffer, "##FMq");
+  EXPECT_EQ(Text(1), "a#qbc");
+}
+
 TEST_F(CommandTest, CursorCodesStillWorkInAReferenceFile) {
   LoadNumbered(1, 1);
   Window.File.FileKind = kFileKindReference;
