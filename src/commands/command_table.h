@@ -7,6 +7,7 @@
 #include "commands/delete_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
+#include "commands/pan_commands.h"
 #include "commands/tree_commands.h"
 #include "editor/undo_command.h"
 
@@ -257,9 +258,9 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"RU", "", "", nullptr},
     {"SL", "", "Code > Library reference window", nullptr},
     {"SR", "", "", nullptr},
-    {"tD", "Alt+Down", "Screen > Pan Down", nullptr},
+    {"tD", "Alt+Down", "Screen > Pan Down", PanDownCommand},
     {"TR", "Tab", "", TabCommand},
-    {"tU", "Alt+Up", "Screen > Pan Up", nullptr},
+    {"tU", "Alt+Up", "Screen > Pan Up", PanUpCommand},
     {"TZ", "", "Window > Toolbar > Raised buttons", nullptr},
     {"UA", "Up", "", CursorUpCommand},
     {"uA", "Shift+Up", "", CursorUpCommand},
