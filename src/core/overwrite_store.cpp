@@ -30,6 +30,7 @@ std::string NowText() {
 
 void OverwriteStore::StartFile(FileRec* file) {
   Session.OverwriteFile = file;
+  HeadingName = file->FileName;
   GroupCount = 0;
   InsertRow = 1;
   Forget();
@@ -64,7 +65,8 @@ void OverwriteStore::InsertGroup(std::string text) {
 
 void OverwriteStore::Record(FileRec* file, const LineRec* line, int col, int count) {
   if (!file) return;
-  if (file != Session.OverwriteFile) StartFile(file);
+  // A closed window's record may be reused for another file: the name tells them apart.
+  if (file != Session.OverwriteFile || file->FileName != HeadingName) StartFile(file);
   if (!line) {
     Forget();
     InsertGroup({});

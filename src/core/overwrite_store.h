@@ -30,7 +30,8 @@ private:
   void Forget() { LastLine = nullptr; }
 
   std::deque<std::string> Lines;
-  size_t InsertRow = 0; // where the next group goes
+  std::string HeadingName; // the file name in the newest heading
+  size_t InsertRow = 0;    // where the next group goes
   int GroupCount = 0;
   const LineRec* LastLine = nullptr; // the line of the last group, none when forgotten
   int LastStart = 0;                 // the last group's first column

@@ -92,6 +92,15 @@ TEST_F(OverwriteStoreTest, AnotherFileGetsItsOwnHeadingOnTop) {
   EXPECT_EQ(Store.Text().size(), 9u) << "coming back to a file starts a new heading";
 }
 
+TEST_F(OverwriteStoreTest, AFileRecordTakenOverByAnotherFileGetsANewHeading) {
+  Store.Record(&File, LineAt(File, 1), 1, 1);
+  File.FileName = "/home/u/next.txt"; // the window closed and its record now holds another file
+  Store.Record(&File, LineAt(File, 1), 2, 1);
+  ASSERT_EQ(Store.Text().size(), 6u);
+  EXPECT_TRUE(StartsWith(Store.Text()[0], "\xAF\xAF /home/u/next.txt >> "));
+  EXPECT_EQ(Store.Text()[1], "b");
+}
+
 TEST_F(OverwriteStoreTest, AFullStoreDropsTheOldestTextFirst) {
   FillFile(Other, {std::string(200, 'o')});
   for (int i = 0; i < 20; ++i)
