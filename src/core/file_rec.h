@@ -43,10 +43,10 @@ struct FileRec {
   int32_t LeftCol = 1;
   uint8_t TextAttrCopy = 0;
   uint8_t ChartAttr = 0;
-  uint8_t TextAttr = 0xE0; // yellow on black
-  uint8_t BlankAttr = 0xE0;
-  uint8_t BlockAttr = 0x0E;
-  uint8_t TreeAttr = 0xB0;
+  uint8_t TextAttr = 0xB0; // yellow on black
+  uint8_t BlankAttr = 0xB0;
+  uint8_t BlockAttr = 0x0B;
+  uint8_t TreeAttr = 0xE0;
   uint8_t MapAttr = 0x70;
   uint8_t ExtraAttr = 0;
 };

@@ -5,7 +5,8 @@
 #include <string>
 
 struct ScreenAttr {
-  uint8_t B[7] = {0xE0, 0xE0, 0xE0, 0x0E, 0xB0, 0x70, 0xE0}; // text, chart, blank, block, tree, map, extra
+  // Text, chart, blank, block, tree, map, extra: yellow text on black, aqua treeing.
+  uint8_t B[7] = {0xB0, 0xB0, 0xB0, 0x0B, 0xE0, 0x70, 0xB0};
   char Bold = 'N';
   std::string FontName = "Terminal";
   int FontSize = 9;
