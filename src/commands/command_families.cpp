@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "commands/block_hooks.h"
 #include "commands/command_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
@@ -80,4 +81,5 @@ void RunCommand(EditWindow& window, std::string_view code) {
 
 void InstallCommandFamilies() {
   SetCommandRunner(RunCommand);
+  InstallBlockHooks();
 }

@@ -25,8 +25,12 @@ void SetCommandRunner(CommandRunner runner) {
   runCommand = runner;
 }
 
+BeforeTypingFn BeforeTypingHook = nullptr;
+
 void TypeKey(EditWindow& window, char ch) {
-  if (!RefusedInReferenceFile(window)) TypeChar(window, ch);
+  if (RefusedInReferenceFile(window)) return;
+  if (BeforeTypingHook) BeforeTypingHook(window);
+  TypeChar(window, ch);
 }
 
 void TypeFallbackHash(EditWindow& window) {

@@ -11,6 +11,9 @@ void ProcessKey(EditWindow& window, std::string_view code);
 
 // A typed character as the user's key gives it: refused in a reference file, else inserted.
 void TypeKey(EditWindow& window, char ch);
+// Runs before a typed character goes in (the block-replace option); the block commands install it.
+using BeforeTypingFn = void (*)(EditWindow& window);
+extern BeforeTypingFn BeforeTypingHook;
 // The "#" a code types when its family has no command for it.
 void TypeFallbackHash(EditWindow& window);
 

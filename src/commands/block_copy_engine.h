@@ -1,0 +1,17 @@
+// Laying a block's rows down at the cursor: the rectangular copy engine and the line-wrap copy.
+#pragma once
+
+#include <string_view>
+
+#include "commands/block_text.h"
+
+class EditWindow;
+
+inline constexpr int kMessageLinesTooLong = 6; // "Block move/copy will generate lines > 255 ..."
+
+// Whether rows fit at the cursor of window in its insert or overwrite mode; shows message 6 and
+// answers false when a line would pass 255 characters.
+bool FitsAtCursor(const EditWindow& window, const BlockRows& rows);
+// Inserts or overwrites rows at the cursor (after FitsAtCursor), records the undo records under
+// description, and makes the laid-down text the shown block with the cursor at its end.
+void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view description);

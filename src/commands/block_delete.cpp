@@ -1,0 +1,161 @@
+// Block deletion in both styles and the block-replace option.
+#include "commands/block_delete.h"
+
+#include <algorithm>
+
+#include "commands/block_state.h"
+#include "commands/block_text.h"
+#include "core/line_store.h"
+#include "core/undo_store.h"
+#include "editor/edit_guards.h"
+#include "editor/edit_window.h"
+#include "editor/line_edit.h"
+#include "editor/repaint_flags.h"
+#include "mainwin/message_table.h"
+
+namespace {
+// Markers on line: inside [from, to) cleared, at or after to moved left by the range's width;
+// to 0 clears every marker from from on.
+void FollowMarkers(WindowHandle window, const LineRec* line, int from, int to) {
+  if (!(line->Flags & kFlagMarker)) return;
+  for (int i = 0; i < static_cast<int>(Session.MarkerTable.size()); ++i) {
+    MarkerEntry& m = Session.MarkerTable[static_cast<size_t>(i)];
+    if (m.Window != window || m.Line != line || m.Col < from) continue;
+    if (to == 0 || m.Col < to)
+      ClearMarker(i);
+    else
+      m.Col -= to - from;
+  }
+}
+
+// Removes columns from..to-1 of line (to 0: to its end).
+void RemoveColumns(EditWindow& window, LineRec* line, int from, int to) {
+  const std::string text(TextOf(line));
+  if (from > static_cast<int>(text.size())) return;
+  std::string out = text.substr(0, static_cast<size_t>(from - 1));
+  if (to > 0 && to <= static_cast<int>(text.size()))
+    out += text.substr(static_cast<size_t>(to - 1));
+  FollowMarkers(window.Handle, line, from, to);
+  SetLineText(window, line, out);
+}
+
+int CountUpTo(const LineRec* from, const LineRec* to) {
+  int n = 0;
+  for (const LineRec* l = from; l; l = l->Next) {
+    ++n;
+    if (l == to) break;
+  }
+  return n;
+}
+
+// The cursor line lies after line: the removed lines no longer count.
+bool CursorAfter(const FileRec& file, const LineRec* line) {
+  return Reaches(line, file.CurLine) && file.CurLine != line;
+}
+} // namespace
+
+std::string_view BlockDeleteDescription() {
+  return Session.BlockRect ? "Rect Block Del" : "Wrap Block Del";
+}
+
+void DeleteBlockText(std::string_view description) {
+  EditWindow* holder = BlockHolder();
+  if (!holder || BlockEmpty()) return;
+  EditWindow& window = *holder;
+  FileRec& file = window.File;
+  LineRec* begin = Session.BlockBeginLine;
+  LineRec* end = Session.BlockEndLine;
+  const int bc = Session.BlockBeginCol;
+  const int ec = Session.BlockEndCol;
+  const bool rect = Session.BlockRect;
+  ClearBlockDisplay(true);
+
+  if (begin == end) {
+    RecordUndo(window.FileSerial, begin, begin, 'W', "");
+    RemoveColumns(window, begin, bc, ec);
+    RecordUndo(window.FileSerial, begin, begin, 'R', description);
+    if (file.CurLine == begin) file.CursorCol = bc;
+  } else if (rect && bc == ec && bc == 1) {
+    RecordUndo(window.FileSerial, begin, end, 'I', description);
+    const int count = CountUpTo(begin, end);
+    const bool after = CursorAfter(file, end);
+    const bool within = Reaches(begin, file.CurLine) && !after;
+    ReleaseLines(window, begin, end);
+    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (within) {
+      file.CursorCol = 1;
+      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
+    }
+  } else if (rect) {
+    RecordUndo(window.FileSerial, begin, end, 'W', "");
+    const bool cursorInside = Reaches(begin, file.CurLine) && !CursorAfter(file, end);
+    for (LineRec* line = begin; line; line = line->Next) {
+      RemoveColumns(window, line, bc, bc == ec ? 0 : ec);
+      if (line == end) break;
+    }
+    RecordUndo(window.FileSerial, begin, end, 'R', description);
+    if (cursorInside && bc != ec && file.CursorCol >= ec) file.CursorCol -= ec - bc;
+  } else {
+    RecordUndo(window.FileSerial, begin, end, 'W', "");
+    const int count = CountUpTo(begin, end) - 1;
+    const bool after = CursorAfter(file, end);
+    const bool onEnd = file.CurLine == end;
+    const bool within = !after && !onEnd && CursorAfter(file, begin);
+    const int cursorCol = file.CursorCol;
+    std::string joined = ColumnText(begin, 1, bc, true) + ColumnText(end, ec, 0, false);
+    joined.resize(std::min(joined.size(), static_cast<size_t>(kMaxLineLength)));
+    FollowMarkers(window.Handle, begin, bc, 0);
+    ReleaseLines(window, begin->Next, end);
+    SetLineText(window, begin, joined);
+    RecordUndo(window.FileSerial, begin, begin, 'R', description);
+    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (onEnd || within) {
+      file.CurLine = begin;
+      file.CursorCol = onEnd && cursorCol >= ec ? bc + cursorCol - ec : bc;
+      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
+    }
+  }
+  ClearBlockFields();
+  Session.BlockWindow = 0;
+  file.Modified = 1;
+  CenterTopOnCursor(file);
+}
+
+bool ReplaceBlockBeforeInsert(EditWindow& window) {
+  if (!Session.BlockReplace || !BlockShownIn(window)) return false;
+  FileRec& file = window.File;
+  const bool atBegin =
+      file.CurLine == Session.BlockBeginLine && file.CursorCol == Session.BlockBeginCol;
+  const bool atEnd = file.CurLine == Session.BlockEndLine && file.CursorCol == Session.BlockEndCol;
+  if (!atBegin && !atEnd) return false;
+  LineRec* begin = Session.BlockBeginLine;
+  const int bc = Session.BlockBeginCol;
+  DeleteBlockText(BlockDeleteDescription());
+  file.CurLine = begin;
+  file.CursorCol = bc;
+  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
+  MarkEdited(window, begin);
+  CenterTopOnCursor(file);
+  return true;
+}
+
+namespace {
+void DeleteBlockChecked(EditWindow& window, bool checkReference) {
+  if (BlockEmpty()) return;
+  if (checkReference && RefusedInReferenceFile(window)) return;
+  if (window.File.TrimLevel != 0) {
+    ShowWarning(kMessageTrimBlock);
+    return;
+  }
+  DeleteBlockText(BlockDeleteDescription());
+  Session.RepaintFlags = kRepaintAll;
+}
+} // namespace
+
+void DeleteBlockCommand(EditWindow& window, bool) {
+  DeleteBlockChecked(window, false);
+}
+
+void DeleteBlockKeyCommand(EditWindow& window, bool) {
+  DeleteBlockChecked(window, true);
+}

@@ -1,0 +1,21 @@
+// Deleting the block (Shift+Ctrl+X, Shift+Del), and block-replace before typing or pasting.
+#pragma once
+
+#include <string_view>
+
+class EditWindow;
+
+// Removes the block's text from its window (the block must not be empty) under the undo
+// description given, then drops the block. Markers inside the removed range are cleared and those
+// right of it move left; a cursor in the block's window keeps its place in the text.
+void DeleteBlockText(std::string_view description);
+// The description a deletion records: "Rect Block Del" or "Wrap Block Del".
+std::string_view BlockDeleteDescription();
+
+// With block-replace on and the cursor at the block's begin or end in the active window, the
+// block is deleted and the cursor stands at its begin; true when it was.
+bool ReplaceBlockBeforeInsert(EditWindow& window);
+
+// Shift+Ctrl+X; Shift+Del also refuses a reference file.
+void DeleteBlockCommand(EditWindow& window, bool plain);
+void DeleteBlockKeyCommand(EditWindow& window, bool plain);

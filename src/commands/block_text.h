@@ -1,0 +1,39 @@
+// The text a block holds, and the line rewrites the transfers are built from.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EditWindow;
+struct LineRec;
+
+// What a transfer lays down at the cursor: the rows of a rectangle (each Width wide, or each
+// running to its end for a whole-line rectangle) or the parts of a line-wrap stream.
+struct BlockRows {
+  std::vector<std::string> Rows;
+  bool Rect = true;
+  bool WholeLine = false;
+  int Width = 0; // the rectangle's width; for a whole-line rectangle its longest row
+};
+
+// The characters of line from col to before endCol (endCol 0: to its end), padded with blanks to
+// the full range when pad is set.
+std::string ColumnText(const LineRec* line, int col, int endCol, bool pad);
+// The block's text in its style: a rectangle for rectangular style or a one-line block, else the
+// line-wrap stream.
+BlockRows RowsOfBlock();
+// The rows joined with line breaks, as the clipboard takes them.
+std::string JoinRows(const std::vector<std::string>& rows);
+// Clipboard text split at every line break form; long lines continue on the next row, so that
+// nothing is lost.
+std::vector<std::string> SplitClipboardText(std::string_view text);
+
+// Rewrites line with text (trailing blanks trimmed, cut at 255) and marks it edited.
+void SetLineText(EditWindow& window, LineRec* line, std::string_view text);
+// A new line after after holding text; the file's line count grows.
+LineRec* AddLineAfter(EditWindow& window, LineRec* after, std::string_view text);
+// Unlinks first..last from the file and releases them; the top and cursor lines move to the line
+// after them (or before, at the end of the file).
+void ReleaseLines(EditWindow& window, LineRec* first, LineRec* last);
+std::string Blanks(int count);

@@ -1,0 +1,101 @@
+// Direct copy and direct move: the target checks, the source removal and the copy engine.
+#include "commands/block_transfer.h"
+
+#include "commands/block_copy_engine.h"
+#include "commands/block_delete.h"
+#include "commands/block_state.h"
+#include "commands/block_text.h"
+#include "core/line_store.h"
+#include "editor/edit_window.h"
+#include "editor/repaint.h"
+#include "editor/repaint_flags.h"
+#include "mainwin/message_table.h"
+#include "platform/dialogs.h"
+
+namespace {
+constexpr std::string_view kOverwriteQuestion =
+    "Target area for direct copy is in overwrite mode.       Do you wish to proceed ?";
+
+bool RefusedInTrim(const EditWindow& window) {
+  if (window.File.TrimLevel == 0) return false;
+  ShowWarning(kMessageTrimBlock);
+  return true;
+}
+
+bool OnBlockLine(const LineRec* line) {
+  for (const LineRec* l = Session.BlockBeginLine; l; l = l->Next) {
+    if (l == line) return true;
+    if (l == Session.BlockEndLine) break;
+  }
+  return false;
+}
+
+// The block's window, the other window being repainted once the block's marks are off it.
+void ClearDisplayElsewhere(const EditWindow& window) {
+  if (Session.BlockWindow != window.Handle) ClearBlockDisplay(true);
+}
+} // namespace
+
+bool TargetAccepted(const EditWindow& window, bool forMove) {
+  const FileRec& file = window.File;
+  const bool here = Session.BlockWindow == window.Handle;
+  const BlockRows rows = RowsOfBlock();
+  if (!rows.Rect) {
+    if (here && InsideBlock(file.CurLine, file.CursorCol, forMove)) {
+      ShowWarning(kMessageCursorInBlock);
+      return false;
+    }
+    return FitsAtCursor(window, rows);
+  }
+  if (!FitsAtCursor(window, rows)) return false;
+  const int col = file.CursorCol;
+  const bool outside = rows.WholeLine ? col < Session.BlockBeginCol
+                                      : col < Session.BlockBeginCol || col >= Session.BlockEndCol;
+  if (!outside && here && OnBlockLine(file.CurLine)) {
+    ShowWarning(kMessageCursorInBlock);
+    return false;
+  }
+  return true;
+}
+
+void DirectCopyCommand(EditWindow& window, bool) {
+  if (RefusedInTrim(window) || BlockEmpty()) return;
+  if (!window.InsertMode && TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo,
+                                             kOverwriteQuestion) != BoxAnswer::Yes)
+    return;
+  if (!TargetAccepted(window, false)) {
+    ShowWarning(kMessageCopyOutside);
+    return;
+  }
+  ClearDisplayElsewhere(window);
+  LayDownAtCursor(window, RowsOfBlock(), "Block Copy");
+}
+
+void DirectMoveCommand(EditWindow& window, bool) {
+  if (RefusedInTrim(window) || BlockEmpty() || !TargetAccepted(window, true)) return;
+  ClearDisplayElsewhere(window);
+  const BlockRows rows = RowsOfBlock();
+  EditWindow* source = BlockHolder();
+  FileRec& file = window.File;
+  // Where the target stands once the source text is gone, when both lie in this window.
+  if (source == &window) {
+    const LineRec* end = Session.BlockEndLine;
+    const int bc = Session.BlockBeginCol;
+    const int ec = Session.BlockEndCol;
+    if (rows.Rect && !rows.WholeLine && OnBlockLine(file.CurLine) && file.CursorCol >= ec)
+      file.CursorCol -= ec - bc;
+    if (!rows.Rect && file.CurLine == end) {
+      file.CurLine = Session.BlockBeginLine;
+      file.CursorCol = bc + file.CursorCol - ec;
+    }
+  }
+  LineRec* target = file.CurLine;
+  const int targetCol = file.CursorCol;
+  DeleteBlockText("..Block Move");
+  if (source && source != &window) source->File.Modified = 1;
+  file.CurLine = target;
+  file.CursorCol = targetCol;
+  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(target));
+  if (source && source != &window) Refresh(*source, true);
+  LayDownAtCursor(window, rows, "Block Move..");
+}
