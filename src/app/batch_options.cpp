@@ -29,6 +29,8 @@ const char* const kUsageText =
     "                       text:VALUE (OK with VALUE entered)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
     "  --state              print the active window's state as key=value lines\n"
+    "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
+    "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
     "  --save-html FILE     write the active file to FILE as an HTML page\n"
     "  --help               print this text\n"
@@ -92,7 +94,8 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
     }
     const bool takesValue = arg == "--home" || arg == "--window" || arg == "--keys" ||
                             arg == "--keys-file" || arg == "--answer" || arg == "--save-as" ||
-                            arg == "--save-html";
+                            arg == "--save-html" || arg == "--clipboard" ||
+                            arg == "--clipboard-file";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -126,6 +129,14 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Keys;
+    } else if (arg == "--clipboard") {
+      step.What = BatchStep::Kind::Clipboard;
+    } else if (arg == "--clipboard-file") {
+      if (!ReadWholeFile(value, step.Value)) {
+        error = "cannot read the clipboard file " + value;
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Clipboard;
     } else if (arg == "--answer") {
       if (!HeadlessDialogs::IsAnswer(value)) {
         error = "--answer wants yes, no, cancel, ok or text:VALUE, not \"" + value + "\"";

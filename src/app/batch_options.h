@@ -6,9 +6,9 @@
 #include <vector>
 
 struct BatchStep {
-  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml };
+  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml, Clipboard };
   Kind What = Kind::Dump;
-  std::string Value; // the keys, the answer or the target file
+  std::string Value; // the keys, the answer, the target file or the clipboard text
   int Cols = 0;
   int Rows = 0;
 };

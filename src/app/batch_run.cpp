@@ -2,6 +2,8 @@
 #include "app/batch_run.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/batch_keys.h"
 #include "app/batch_options.h"
@@ -14,6 +16,7 @@
 #include "mainwin/open_edit_window.h"
 #include "mainwin/save_context.h"
 #include "mainwin/session_start.h"
+#include "platform/clipboard.h"
 #include "platform/headless_dialogs.h"
 
 namespace {
@@ -51,6 +54,8 @@ void State(std::ostream& out) {
         << "block=" << BlockText(*window) << '\n'
         << "blockhidden=" << int(Session.BlockHidden) << '\n';
   }
+  const std::optional<std::string> clip = TheClipboard().Text();
+  out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';
   out << "windows=" << OpenWindows().size() << '\n';
 }
 
@@ -87,6 +92,9 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
   case BatchStep::Kind::State:
     State(out);
     return true;
+  case BatchStep::Kind::Clipboard:
+    TheClipboard().SetText(step.Value);
+    return true;
   default:
     break;
   }
@@ -119,6 +127,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
 
   HeadlessDialogs dialogs(out);
   InstallDialogs(&dialogs);
+  TheClipboard().Clear(); // each batch session starts with an empty clipboard of its own
   StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
   for (const std::string& file : options->Files) {
     MainWindow.FileNameBuffer = file;
