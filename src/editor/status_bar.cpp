@@ -29,7 +29,6 @@ void UpdateStatusBar(EditWindow& window) {
     bar.InsOvr.Fg = kYellow;
     bar.InsOvr.Bg = kRed;
   }
-  bar.Tree.Caption = file.Treed ? "  Treed" : "UnTreed";
   bar.Tree.Bg = trimming ? kGreen : kSilver;
   bar.LineSpace.Visible = !trimming;
   bar.InsOvr.Visible = !trimming;

@@ -34,7 +34,8 @@ struct StatusBar {
 };
 
 // Sets the captions and colours that follow from the window's state: insert or overwrite mode,
-// treed state, tree-trim mode and whether the file has unsaved changes.
+// tree-trim mode and whether the file has unsaved changes. The treed-status caption is not among
+// them: loading and the treeing commands set it, since only they know the level count it shows.
 void UpdateStatusBar(EditWindow& window);
 // The timeout panel's caption for minutes since the first unsaved change: "12 min".
 void ShowUnsavedMinutes(EditWindow& window, int minutes);

@@ -98,6 +98,7 @@ bool OpenEditWindow(bool withFile) {
       return false;
     }
     Session.LastFolder = FolderOf(file.FileName);
+    if (file.Treed) window.Screen.Status.Tree.Caption = "  Treed";
   } else {
     file.FileName = name;
     file.LineCount = 1;

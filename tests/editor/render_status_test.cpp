@@ -24,9 +24,10 @@ TEST_F(StatusTest, TreeTrimModeSwapsThePanels) {
   Load({"x"});
   Window.File.Treed = 3;
   Window.File.TrimLevel = 2;
+  Window.Screen.Status.Tree.Caption = "Treed 3";
   UpdateStatusBar(Window);
   const StatusBar& bar = Window.Screen.Status;
-  EXPECT_EQ(bar.Tree.Caption, "  Treed");
+  EXPECT_EQ(bar.Tree.Caption, "Treed 3") << "the treeing commands own the caption";
   EXPECT_EQ(bar.Tree.Bg, 2);
   EXPECT_FALSE(bar.LineSpace.Visible);
   EXPECT_FALSE(bar.InsOvr.Visible);
@@ -34,7 +35,6 @@ TEST_F(StatusTest, TreeTrimModeSwapsThePanels) {
   Window.File.Treed = 0;
   Window.File.TrimLevel = 0;
   UpdateStatusBar(Window);
-  EXPECT_EQ(bar.Tree.Caption, "UnTreed");
   EXPECT_TRUE(bar.InsOvr.Visible);
   EXPECT_FALSE(bar.TreeTrim.Visible);
 }
