@@ -1,0 +1,108 @@
+// Shift+arrows span the block on screen, Ctrl+C and Ctrl+V go through the real clipboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/command_families.h"
+#include "core/line_store.h"
+#include "core/session_options.h"
+#include "editor/edit_window.h"
+#include "editor/process_key.h"
+#include "qt/edit_view.h"
+#include "qt/qt_clipboard.h"
+
+namespace {
+
+class BlockClipboardTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Session = SessionOptions{};
+    Session.RecoveryOn = false;
+    InstallCommandFamilies();
+    InstallClipboard(&clipboard);
+    QGuiApplication::clipboard()->clear();
+    window = std::make_unique<EditWindow>();
+    Session.ActiveEdit = window.get();
+    Session.ActiveFile = &window->File;
+    Session.ActiveWindow = window->Handle;
+    Load({"hello world", "second"});
+    view = std::make_unique<EditView>(*window);
+    view->resize(480, 200);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->setFocus();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    view.reset();
+    window.reset();
+    InstallClipboard(nullptr);
+    SetCommandRunner(nullptr);
+    Session = SessionOptions{};
+  }
+
+  void Load(const std::vector<std::string>& texts) {
+    FileRec& file = window->File;
+    LineRec* prev = nullptr;
+    for (const std::string& text : texts) {
+      LineRec* line = NewLine(static_cast<int>(text.size()));
+      std::memcpy(line->Text + 1, text.data(), text.size());
+      InsertAfter(prev, line);
+      if (!prev) file.TopLine = line;
+      prev = line;
+    }
+    file.CurLine = file.TopLine;
+    file.LineCount = static_cast<uint16_t>(texts.size());
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (LineRec* l = FirstLine(window->File); l; l = l->Next)
+      out.emplace_back(TextOf(l));
+    return out;
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i)
+      QTest::keyClick(view.get(), key, modifiers);
+    QApplication::processEvents();
+  }
+
+  QtClipboard clipboard;
+  std::unique_ptr<EditWindow> window;
+  std::unique_ptr<EditView> view;
+};
+
+TEST_F(BlockClipboardTest, ShiftRightSpansTheBlockAndCtrlCCopiesIt) {
+  Key(Qt::Key_Right, Qt::ShiftModifier, 5);
+  EXPECT_FALSE(Session.BlockHidden);
+  EXPECT_EQ(Session.BlockBeginCol, 1);
+  EXPECT_EQ(Session.BlockEndCol, 6);
+  EXPECT_TRUE(FirstLine(window->File)->Flags & kFlagInBlock);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "hello");
+  Key(Qt::Key_End);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"hello worldhello", "second"}));
+}
+
+TEST_F(BlockClipboardTest, CtrlVPastesTextAnotherProgramPutOnTheClipboard) {
+  Session.BlockRect = false;
+  QGuiApplication::clipboard()->setText("AB\nCD");
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right, Qt::NoModifier, 3);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"hello world", "secAB", "CDond"}));
+  // A new Shift-selection starts at the cursor, at the pasted block's end.
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "cAB\nCD");
+}
+
+} // namespace
