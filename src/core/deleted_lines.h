@@ -1,4 +1,4 @@
-// The deleted-lines store: whole lines removed by line deletion, kept for undelete (Part 1.4).
+// The deleted-lines store: whole lines removed by line deletion, kept for undelete.
 #pragma once
 
 struct LineRec;

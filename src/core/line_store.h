@@ -50,7 +50,7 @@ int NextToken(std::string_view text, int start, std::string& out, int maxLen);
 
 // Marker and block references (Session.MarkerTable, the block fields) kept valid by the edits
 // above. Clears jump-to marker index (0..8): its line loses the marker flag when no other marker
-// points into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel, Part 5.4) is
+// points into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel) is
 // told.
 void ClearMarker(int index);
 // Clears every marker that points into line (used before a line is released or stored away).
@@ -61,7 +61,7 @@ extern MarkerClearedFn MarkerClearedHook;
 // lines.
 void ClearBlockFields();
 
-// Notes on the follow-up each edit applies (Part 1.2):
+// Notes on the follow-up each edit applies:
 // - SplitLine moves markers at or after col to the new line; it does not move block ends.
 // - JoinNext moves markers and block ends of the joined line onto line, columns + col (so a
 //   caller must not shift them again).

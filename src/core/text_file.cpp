@@ -131,7 +131,7 @@ public:
   Chain Lines;
   bool Insert;
   bool Html;
-  int LineCount; // as the spec counts: lines before the read plus lines appended
+  int LineCount; // lines before the read plus lines appended
   int Base;      // lines in the file before the read
   uint8_t Treed = 0;
   uint8_t RightMap;

@@ -148,7 +148,7 @@ TEST_F(LineStore, SplitLineMovesTextAndMarkers) {
   EXPECT_TRUE(fresh->Flags & kFlagMarker);
   EXPECT_TRUE(line->Flags & kFlagMarker);
   ExpectWellFormed(line);
-  // The gap rule of OpenGap gives the line of Part 2.3's example: four spaces, def, one space.
+  // The gap rule of OpenGap gives the editor's tab example: four spaces, def, one space.
   ASSERT_TRUE(OpenGap(fresh, 1, 4));
   EXPECT_EQ(TextOf(fresh), "    def ");
   EXPECT_EQ(Session.MarkerTable[0].Col, 6);
