@@ -33,8 +33,8 @@ bool CopyBlock(EditWindow& window) {
     ShowWarning(kMessageBlockNotHere);
     return false;
   }
-  const std::string text = JoinRows(RowsOfBlock().Rows);
-  if (text.size() > kClipboardLimit) {
+  std::string text;
+  if (!BlockTextWithin(kClipboardLimit, text)) {
     ShowWarning(kMessageClipboardFull);
     return false;
   }

@@ -25,45 +25,62 @@ std::string ColumnText(const LineRec* line, int col, int endCol, bool pad) {
   return out;
 }
 
-BlockRows RowsOfBlock() {
-  BlockRows rows;
+namespace {
+// Hands each row of the block's text to take, in its style, until take answers false.
+template <typename Take> void ForEachBlockRow(bool rect, bool wholeLine, Take take) {
   const LineRec* begin = Session.BlockBeginLine;
   const LineRec* end = Session.BlockEndLine;
   const int bc = Session.BlockBeginCol;
   const int ec = Session.BlockEndCol;
-  rows.Rect = Session.BlockRect || begin == end;
-  rows.WholeLine = rows.Rect && begin != end && WholeLineRect();
-  if (rows.Rect && !rows.WholeLine) rows.Width = std::max(ec - bc, 0);
   for (const LineRec* line = begin; line; line = line->Next) {
-    if (rows.WholeLine)
-      rows.Rows.push_back(ColumnText(line, bc, 0, false));
-    else if (rows.Rect)
-      rows.Rows.push_back(ColumnText(line, bc, ec, true));
+    std::string row;
+    if (wholeLine)
+      row = ColumnText(line, bc, 0, false);
+    else if (rect)
+      row = ColumnText(line, bc, ec, true);
     else if (line == begin)
-      rows.Rows.push_back(ColumnText(line, bc, 0, false));
+      row = ColumnText(line, bc, 0, false);
     else if (line == end)
-      rows.Rows.push_back(ColumnText(line, 1, ec, false));
+      row = ColumnText(line, 1, ec, false);
     else
-      rows.Rows.emplace_back(TextOf(line));
-    if (line == end) break;
+      row.assign(TextOf(line));
+    if (!take(std::move(row)) || line == end) break;
   }
-  if (rows.WholeLine)
-    for (const std::string& row : rows.Rows)
-      rows.Width = std::max(rows.Width, static_cast<int>(row.size()));
+}
+
+bool RectShaped() {
+  return Session.BlockRect || Session.BlockBeginLine == Session.BlockEndLine;
+}
+
+bool WholeLineShaped() {
+  return RectShaped() && Session.BlockBeginLine != Session.BlockEndLine && WholeLineRect();
+}
+} // namespace
+
+BlockRows RowsOfBlock() {
+  BlockRows rows;
+  rows.Rect = RectShaped();
+  rows.WholeLine = WholeLineShaped();
+  if (rows.Rect && !rows.WholeLine)
+    rows.Width = std::max(Session.BlockEndCol - Session.BlockBeginCol, 0);
+  ForEachBlockRow(rows.Rect, rows.WholeLine, [&](std::string&& row) {
+    if (rows.WholeLine) rows.Width = std::max(rows.Width, static_cast<int>(row.size()));
+    rows.Rows.push_back(std::move(row));
+    return true;
+  });
   return rows;
 }
 
-std::string JoinRows(const std::vector<std::string>& rows) {
-  size_t size = 0;
-  for (const std::string& row : rows)
-    size += row.size() + 1;
-  std::string out;
-  out.reserve(size);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) out += '\n';
-    out += rows[i];
-  }
-  return out;
+bool BlockTextWithin(size_t limit, std::string& out) {
+  out.clear();
+  bool first = true;
+  ForEachBlockRow(RectShaped(), WholeLineShaped(), [&](std::string&& row) {
+    if (!first) out += '\n';
+    first = false;
+    out += row;
+    return out.size() <= limit;
+  });
+  return out.size() <= limit;
 }
 
 std::vector<std::string> SplitClipboardText(std::string_view text) {

@@ -23,8 +23,9 @@ std::string ColumnText(const LineRec* line, int col, int endCol, bool pad);
 // The block's text in its style: a rectangle for rectangular style or a one-line block, else the
 // line-wrap stream.
 BlockRows RowsOfBlock();
-// The rows joined with line breaks, as the clipboard takes them.
-std::string JoinRows(const std::vector<std::string>& rows);
+// The block's text as the clipboard takes it, rows joined with line breaks; building it stops,
+// answering false, as soon as it passes limit characters.
+bool BlockTextWithin(size_t limit, std::string& out);
 // Clipboard text split at every line break form; long lines continue on the next row, so that
 // nothing is lost.
 std::vector<std::string> SplitClipboardText(std::string_view text);
