@@ -128,10 +128,13 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
 
   LineRec* line = nullptr;
   LineRec* endLine = first;
+  int overwritten = 0;
   for (size_t i = 0; i < plan.Lines.size(); ++i) {
     const PlannedLine& planned = plan.Lines[i];
     LineRec* next = i == 0 ? first : (overwrite ? line->Next : nullptr);
     if (next) {
+      // The cursor line of a line-wrap copy is split and joined again, never overwritten.
+      if (overwrite && (rows.Rect || i > 0)) ++overwritten;
       if (planned.CaptureCount != kNoCapture)
         RecordOverwrite(next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
                         planned.CaptureCount);
@@ -143,6 +146,10 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
     if (i == plan.EndIndex) endLine = line;
   }
   if (rows.Rect && !line->Next) line = AddLineAfter(window, line, "");
+  if (overwrite)
+    RecordOverwriteNote(
+        "\xAF\xAF " + std::to_string(overwritten) +
+        (rows.Rect ? " rectangular-block overwritten lines" : " wrap-block overwritten lines"));
   RecordUndo(window.FileSerial, first, line, 'R', description);
 
   SetBlockRange(window, first, col, endLine, plan.EndCol);

@@ -105,6 +105,13 @@ void OverwriteStore::Record(FileRec* file, const LineRec* line, int col, int cou
   LastEnd = col + count;
 }
 
+void OverwriteStore::RecordNote(FileRec* file, std::string text) {
+  if (!file) return;
+  if (file != Session.OverwriteFile || file->FileName != HeadingName) StartFile(file);
+  Forget();
+  InsertGroup(std::move(text));
+}
+
 void OverwriteStore::Clear() {
   Lines.clear();
   InsertRow = 0;
@@ -122,6 +129,11 @@ OverwriteStore& TheOverwriteStore() {
 void RecordOverwrite(const LineRec* line, int col, int count) {
   if (!Session.RecoveryOn) return;
   TheOverwriteStore().Record(Session.ActiveFile, line, col, count);
+}
+
+void RecordOverwriteNote(std::string text) {
+  if (!Session.RecoveryOn) return;
+  TheOverwriteStore().RecordNote(Session.ActiveFile, std::move(text));
 }
 
 void ClearOverwriteStore() {

@@ -18,6 +18,8 @@ public:
   // Records the count characters of line from col (1-based) that are about to be overwritten in
   // file. line none starts a new group; count 0 saves the whole line.
   void Record(FileRec* file, const LineRec* line, int col, int count);
+  // Records a line of its own in file's part: the summary a block overwrite leaves.
+  void RecordNote(FileRec* file, std::string text);
   // Empties the store and forgets the last position and file.
   void Clear();
 
@@ -43,4 +45,5 @@ OverwriteStore& TheOverwriteStore();
 
 // Records overwritten characters of the active file; nothing while text recovery is off.
 void RecordOverwrite(const LineRec* line, int col, int count);
+void RecordOverwriteNote(std::string text);
 void ClearOverwriteStore();

@@ -1,7 +1,7 @@
 // Test fixture for the block commands: a command window with a clean clipboard and undo store.
 #pragma once
 
-#include <regex>
+#include <cstdlib>
 
 #include "command_fixture.h"
 #include "commands/block_state.h"
@@ -28,10 +28,11 @@ protected:
   std::vector<int> Messages() {
     std::vector<int> out;
     const std::string text = Dialogs.TakeOutput();
-    static const std::regex message("message (\\d+):");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), message);
-         it != std::sregex_iterator(); ++it)
-      out.push_back(std::stoi((*it)[1]));
+    constexpr std::string_view kPrefix = "message ";
+    for (size_t at = text.find(kPrefix); at != std::string::npos; at = text.find(kPrefix, at + 1)) {
+      if (at > 0 && text[at - 1] != '\n') continue;
+      out.push_back(std::atoi(text.c_str() + at + kPrefix.size()));
+    }
     return out;
   }
 

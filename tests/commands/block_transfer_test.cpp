@@ -213,6 +213,9 @@ TEST_F(BlockTest, DirectCopyInOverwriteModeAsksAndCapturesTheOverwrittenText) {
   const std::deque<std::string>& captured = TheOverwriteStore().Text();
   EXPECT_NE(std::find(captured.begin(), captured.end(), "no"), captured.end());
   EXPECT_NE(std::find(captured.begin(), captured.end(), "tu"), captured.end());
+  EXPECT_NE(
+      std::find(captured.begin(), captured.end(), "\xAF\xAF 2 rectangular-block overwritten lines"),
+      captured.end());
   TheOverwriteStore().Clear();
 }
 
