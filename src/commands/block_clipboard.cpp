@@ -43,8 +43,6 @@ bool CopyBlock(EditWindow& window) {
 }
 
 void PasteText(EditWindow& window, std::string_view text) {
-  const bool replaced = ReplaceBlockBeforeInsert(window);
-  ClearBlockDisplay(true);
   BlockRows rows;
   rows.Rows = SplitClipboardText(text);
   rows.Rect = Session.BlockRect || rows.Rows.size() == 1;
@@ -54,10 +52,12 @@ void PasteText(EditWindow& window, std::string_view text) {
     for (std::string& row : rows.Rows)
       row.resize(static_cast<size_t>(rows.Width), ' ');
   }
-  if (!FitsAtCursor(window, rows)) {
-    Session.RepaintFlags = kRepaintAll;
-    return;
-  }
+  // Checked before the block-replace too, so that a paste refused there changes nothing.
+  if (!FitsAtCursor(window, rows)) return;
+  const bool replaced = ReplaceBlockBeforeInsert(window);
+  ClearBlockDisplay(true);
+  Session.RepaintFlags = kRepaintAll;
+  if (replaced && !FitsAtCursor(window, rows)) return;
   // The paste undoes together with the block it replaced.
   LayDownAtCursor(window, rows, replaced ? "Block Paste.." : "Paste");
 }

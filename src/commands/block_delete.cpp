@@ -10,6 +10,7 @@
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/line_edit.h"
+#include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "mainwin/message_table.h"
 
@@ -119,6 +120,8 @@ void DeleteBlockText(std::string_view description) {
   Session.BlockWindow = 0;
   file.Modified = 1;
   CenterTopOnCursor(file);
+  // The active window repaints after its command; another one's rows must drop the lines now.
+  if (&window != Session.ActiveEdit) Refresh(window, true);
 }
 
 bool ReplaceBlockBeforeInsert(EditWindow& window) {

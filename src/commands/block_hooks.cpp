@@ -6,10 +6,12 @@
 #include "commands/selection_commands.h"
 #include "editor/mouse.h"
 #include "editor/process_key.h"
+#include "editor/repaint.h"
 
 namespace {
+// The typed character repaints only its row; lines the deletion released must leave the rows.
 void ReplaceBeforeTyping(EditWindow& window) {
-  ReplaceBlockBeforeInsert(window);
+  if (ReplaceBlockBeforeInsert(window)) Refresh(window, true);
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "commands/block_text.h"
 #include "core/line_store.h"
 #include "editor/edit_window.h"
-#include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "mainwin/message_table.h"
 #include "platform/dialogs.h"
@@ -96,6 +95,5 @@ void DirectMoveCommand(EditWindow& window, bool) {
   file.CurLine = target;
   file.CursorCol = targetCol;
   file.CurLineNo = static_cast<uint16_t>(LineNumberOf(target));
-  if (source && source != &window) Refresh(*source, true);
   LayDownAtCursor(window, rows, "Block Move..");
 }

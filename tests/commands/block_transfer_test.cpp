@@ -323,6 +323,44 @@ TEST_F(BlockTest, BlockReplaceOnTypingAndPaste) {
   EXPECT_EQ(Text(1), "aYb12gh");
 }
 
+TEST_F(BlockTest, TypingOverABlockOfSeveralLinesRebuildsTheRows) {
+  Load({"abcdef", "ghijkl", "mnopqr", "stuvwx"}, 1, 3);
+  Session.BlockReplace = true;
+  Session.BlockRect = false;
+  Shown(1, 3, 3, 2);
+  ProcessKey(Window, "X");
+  EXPECT_EQ(Texts(), (Lines{"abXnopqr", "stuvwx"}));
+  ASSERT_EQ(Window.File.RowCache.size(), 2u);
+  EXPECT_EQ(Window.File.RowCache[1].Line, Line(2));
+}
+
+TEST_F(BlockTest, DeletingTheBlockOfAnotherWindowLeavesItsRowsOnLiveLines) {
+  Load({"here"});
+  EditWindow other;
+  LineRec* prev = nullptr;
+  for (const char* text : {"one", "two", "three"}) {
+    LineRec* line = NewLine(static_cast<int>(std::strlen(text)));
+    std::memcpy(line->Text + 1, text, std::strlen(text));
+    InsertAfter(prev, line);
+    if (!prev) other.File.TopLine = other.File.CurLine = line;
+    prev = line;
+  }
+  other.File.LineCount = 3;
+  BuildRows(other);
+  Session.BlockRect = false;
+  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = other.Handle;
+  Session.BlockBeginLine = other.File.TopLine;
+  Session.BlockBeginCol = 2;
+  Session.BlockEndLine = prev;
+  Session.BlockEndCol = 3;
+  Session.BlockHidden = false;
+  Run("cX");
+  EXPECT_EQ(std::string(TextOf(other.File.TopLine)), "oree");
+  ASSERT_EQ(other.File.RowCache.size(), 1u);
+  EXPECT_EQ(other.File.RowCache[0].Line, other.File.TopLine);
+  EXPECT_TRUE(other.File.Modified);
+}
+
 TEST_F(BlockTest, ClipboardReport) {
   Load({"abc"});
   Run("fL");
