@@ -1,13 +1,34 @@
 // Modal boxes, questions and prompts, as the windowing system shows them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class BoxKind { Warning, Information, Error, Confirmation };
 enum class BoxButtons { Ok, YesNoCancel, OkCancel, YesNo };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+// One entry of a file picker's type list: its caption and its masks ("*.txt;*.asc").
+struct FileFilterEntry {
+  std::string Caption;
+  std::string Mask;
+};
+
+// What a file picker shows, and how it decides whether a chosen path closes it.
+struct FilePickRequest {
+  std::string Caption;
+  std::string Folder; // the folder shown, ending in "/"
+  std::string Name;   // the name field: a file name or a mask
+  std::vector<FileFilterEntry> Filters;
+  int FilterIndex = 0;
+  bool MultiSelect = false;
+  // The picker's OK with the chosen full path: true closes the picker with that path; false keeps
+  // it open (the check may ask its own questions). None accepts every path.
+  std::function<bool(const std::string& path)> Accept;
+};
 
 class Dialogs {
 public:
@@ -18,6 +39,8 @@ public:
   // The one-line input prompt: the entered text on OK, nothing on Cancel.
   virtual std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                             std::string_view initial) = 0;
+  // A file picker: the accepted full path, nothing on Cancel.
+  virtual std::optional<std::string> PickFile(const FilePickRequest& request) = 0;
 };
 
 // The dialogs in use: the headless ones until a front end installs its own.

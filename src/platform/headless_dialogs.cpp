@@ -68,3 +68,24 @@ std::optional<std::string> HeadlessDialogs::Prompt(std::string_view caption,
   Ask(text, kNoAnswer);
   return std::nullopt;
 }
+
+std::optional<std::string> HeadlessDialogs::PickFile(const FilePickRequest& request) {
+  std::string text = request.Caption;
+  if (!text.empty()) text += " / ";
+  text += request.Folder + request.Name;
+  for (;;) {
+    const std::optional<std::string> answer = NextAnswer();
+    if (answer && *answer == "cancel") {
+      Ask(text, *answer);
+      return std::nullopt;
+    }
+    if (!answer || !answer->starts_with(kTextAnswer)) {
+      Ask(text, kNoAnswer);
+      return std::nullopt;
+    }
+    Ask(text, *answer);
+    std::string path = answer->substr(kTextAnswer.size());
+    if (!path.starts_with('/')) path = request.Folder + path;
+    if (!request.Accept || request.Accept(path)) return path;
+  }
+}

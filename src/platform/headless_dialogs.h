@@ -12,8 +12,11 @@
 //   message: TEXT                a box of fixed wording with only an OK button
 //   question: TEXT -> ANSWER     a question or prompt, answered by the next queued answer
 //   question: TEXT -> (no answer)
-// (the TEXT of a prompt is its caption and its prompt line joined by " / ").
-// Answers are "yes", "no", "cancel", "ok" or "text:VALUE" (OK with VALUE in the entry field). A
+// (the TEXT of a prompt is its caption and its prompt line joined by " / "; of a file picker its
+// caption and the folder and name field it opens with).
+// Answers are "yes", "no", "cancel", "ok" or "text:VALUE" (OK with VALUE in the entry field; a
+// file picker takes VALUE as the path, relative to the folder shown unless it starts with "/",
+// and asks again, with the next answer, while its check keeps it open). A
 // question with nothing queued, or with an answer that is not one of its choices, is an error: it
 // is remembered, and the question gets its harmless choice (Cancel, or No when there is none).
 class HeadlessDialogs : public Dialogs {
@@ -28,6 +31,7 @@ public:
   BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
+  std::optional<std::string> PickFile(const FilePickRequest& request) override;
 
 private:
   std::optional<std::string> NextAnswer();

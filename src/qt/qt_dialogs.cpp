@@ -1,6 +1,8 @@
 // Qt message boxes and input dialogs.
 #include "qt/qt_dialogs.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -62,4 +64,27 @@ std::optional<std::string> QtDialogs::Prompt(std::string_view caption, std::stri
                             QLineEdit::Normal, Cp437ToQString(initial), &ok);
   if (!ok) return std::nullopt;
   return QStringToCp437(text);
+}
+
+std::optional<std::string> QtDialogs::PickFile(const FilePickRequest& request) {
+  QFileDialog picker(Parent, Cp437ToQString(request.Caption),
+                     QFile::decodeName(request.Folder.c_str()));
+  picker.setOption(QFileDialog::DontUseNativeDialog);
+  picker.setOption(QFileDialog::DontConfirmOverwrite);
+  picker.setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+  QStringList filters;
+  for (const FileFilterEntry& filter : request.Filters)
+    filters << Cp437ToQString(filter.Caption).trimmed() + " (" +
+                   QString::fromLatin1(filter.Mask.c_str()).replace(';', ' ') + ")";
+  picker.setNameFilters(filters);
+  if (request.FilterIndex >= 0 && request.FilterIndex < filters.size())
+    picker.selectNameFilter(filters[request.FilterIndex]);
+  if (!request.Name.empty() && request.Name.find_first_of("*?") == std::string::npos)
+    picker.selectFile(QFile::decodeName(request.Name.c_str()));
+  // The caller's check decides whether a chosen path closes the picker.
+  while (picker.exec() == QDialog::Accepted && !picker.selectedFiles().isEmpty()) {
+    const std::string path = QFile::encodeName(picker.selectedFiles().front()).toStdString();
+    if (!request.Accept || request.Accept(path)) return path;
+  }
+  return std::nullopt;
 }

@@ -14,6 +14,7 @@ public:
   BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
+  std::optional<std::string> PickFile(const FilePickRequest& request) override;
 
 private:
   QWidget* Parent;
