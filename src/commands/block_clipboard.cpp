@@ -69,7 +69,7 @@ void CopyCommand(EditWindow& window, bool) {
 void CutCommand(EditWindow& window, bool) {
   if (RefusedInTrim(window)) return;
   if (!CopyBlock(window)) return;
-  DeleteBlockText(BlockDeleteDescription());
+  DeleteBlockText(BlockDeleteDescription()); // a refused deletion leaves the block copied only
   Session.RepaintFlags = kRepaintAll;
 }
 

@@ -87,12 +87,6 @@ Plan MakePlan(const EditWindow& window, const BlockRows& rows) {
   return plan;
 }
 
-bool PlanFits(const Plan& plan) {
-  for (const PlannedLine& line : plan.Lines)
-    if (line.Text.size() > size_t(kMaxLineLength)) return false;
-  return true;
-}
-
 // The lines from line on that the plan overwrites, or the cursor line alone when it inserts.
 LineRec* LastTargetLine(LineRec* line, size_t count) {
   for (size_t i = 1; i < count && line->Next; ++i)
@@ -101,16 +95,24 @@ LineRec* LastTargetLine(LineRec* line, size_t count) {
 }
 } // namespace
 
-bool FitsAtCursor(const EditWindow& window, const BlockRows& rows) {
+bool RowsFitLine(std::string_view lineText, int col, bool insertMode, const BlockRows& rows) {
   if (rows.Rows.empty()) return false;
-  const FileRec& file = window.File;
-  bool fits;
+  constexpr size_t kLimit = kMaxLineLength;
   if (rows.Rect) {
-    fits = file.CursorCol + rows.Width < kMaxLineLength + 1 &&
-           (!window.InsertMode || ContentLength(file.CurLine) + rows.Width < kMaxLineLength + 1);
-  } else {
-    fits = PlanFits(MakePlan(window, rows));
+    const bool blank = lineText.find_first_not_of(' ') == std::string_view::npos;
+    const size_t content = blank ? 0 : lineText.size();
+    const size_t width = static_cast<size_t>(rows.Width);
+    return static_cast<size_t>(col) + width <= kLimit && (!insertMode || content + width <= kLimit);
   }
+  // A line-wrap copy lengthens only its first and its last line.
+  const size_t prefix = static_cast<size_t>(col - 1);
+  const size_t rest = lineText.size() >= prefix ? lineText.size() - prefix : 0;
+  return prefix + rows.Rows.front().size() <= kLimit && rows.Rows.back().size() + rest <= kLimit;
+}
+
+bool FitsAtCursor(const EditWindow& window, const BlockRows& rows) {
+  const FileRec& file = window.File;
+  const bool fits = RowsFitLine(TextOf(file.CurLine), file.CursorCol, window.InsertMode, rows);
   if (!fits) ShowWarning(kMessageLinesTooLong);
   return fits;
 }

@@ -9,6 +9,9 @@ class EditWindow;
 
 inline constexpr int kMessageLinesTooLong = 6; // "Block move/copy will generate lines > 255 ..."
 
+// Whether rows laid down at col of a line holding lineText keep every line within 255 characters
+// (no message).
+bool RowsFitLine(std::string_view lineText, int col, bool insertMode, const BlockRows& rows);
 // Whether rows fit at the cursor of window in its insert or overwrite mode; shows message 6 and
 // answers false when a line would pass 255 characters.
 bool FitsAtCursor(const EditWindow& window, const BlockRows& rows);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "commands/block_copy_engine.h"
 #include "commands/block_state.h"
 #include "commands/block_text.h"
 #include "core/line_store.h"
@@ -59,9 +60,9 @@ std::string_view BlockDeleteDescription() {
   return Session.BlockRect ? "Rect Block Del" : "Wrap Block Del";
 }
 
-void DeleteBlockText(std::string_view description) {
+bool DeleteBlockText(std::string_view description) {
   EditWindow* holder = BlockHolder();
-  if (!holder || BlockEmpty()) return;
+  if (!holder || BlockEmpty()) return false;
   EditWindow& window = *holder;
   FileRec& file = window.File;
   LineRec* begin = Session.BlockBeginLine;
@@ -69,6 +70,12 @@ void DeleteBlockText(std::string_view description) {
   const int bc = Session.BlockBeginCol;
   const int ec = Session.BlockEndCol;
   const bool rect = Session.BlockRect;
+  if (!rect && begin != end &&
+      ColumnText(begin, 1, bc, true).size() + ColumnText(end, ec, 0, false).size() >
+          static_cast<size_t>(kMaxLineLength)) {
+    ShowWarning(kMessageLinesTooLong);
+    return false;
+  }
   ClearBlockDisplay(true);
 
   if (begin == end) {
@@ -103,8 +110,7 @@ void DeleteBlockText(std::string_view description) {
     const bool onEnd = file.CurLine == end;
     const bool within = !after && !onEnd && CursorAfter(file, begin);
     const int cursorCol = file.CursorCol;
-    std::string joined = ColumnText(begin, 1, bc, true) + ColumnText(end, ec, 0, false);
-    joined.resize(std::min(joined.size(), static_cast<size_t>(kMaxLineLength)));
+    const std::string joined = ColumnText(begin, 1, bc, true) + ColumnText(end, ec, 0, false);
     FollowMarkers(window.Handle, begin, bc, 0);
     ReleaseLines(window, begin->Next, end);
     SetLineText(window, begin, joined);
@@ -122,6 +128,7 @@ void DeleteBlockText(std::string_view description) {
   CenterTopOnCursor(file);
   // The active window repaints after its command; another one's rows must drop the lines now.
   if (&window != Session.ActiveEdit) Refresh(window, true);
+  return true;
 }
 
 bool ReplaceBlockBeforeInsert(EditWindow& window) {
@@ -133,7 +140,7 @@ bool ReplaceBlockBeforeInsert(EditWindow& window) {
   if (!atBegin && !atEnd) return false;
   LineRec* begin = Session.BlockBeginLine;
   const int bc = Session.BlockBeginCol;
-  DeleteBlockText(BlockDeleteDescription());
+  if (!DeleteBlockText(BlockDeleteDescription())) return false;
   file.CurLine = begin;
   file.CursorCol = bc;
   file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));

@@ -7,8 +7,10 @@ class EditWindow;
 
 // Removes the block's text from its window (the block must not be empty) under the undo
 // description given, then drops the block. Markers inside the removed range are cleared and those
-// right of it move left; a cursor in the block's window keeps its place in the text.
-void DeleteBlockText(std::string_view description);
+// right of it move left; a cursor in the block's window keeps its place in the text. A line-wrap
+// block whose outer parts would join into a line of more than 255 characters is refused with
+// message 6 (false), so that no character is lost.
+bool DeleteBlockText(std::string_view description);
 // The description a deletion records: "Rect Block Del" or "Wrap Block Del".
 std::string_view BlockDeleteDescription();
 

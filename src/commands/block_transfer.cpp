@@ -1,6 +1,8 @@
 // Direct copy and direct move: the target checks, the source removal and the copy engine.
 #include "commands/block_transfer.h"
 
+#include <string>
+
 #include "commands/block_copy_engine.h"
 #include "commands/block_delete.h"
 #include "commands/block_state.h"
@@ -32,6 +34,18 @@ bool OnBlockLine(const LineRec* line) {
 // The block's window, the other window being repainted once the block's marks are off it.
 void ClearDisplayElsewhere(const EditWindow& window) {
   if (Session.BlockWindow != window.Handle) ClearBlockDisplay(true);
+}
+// The cursor line's text as it will be once the block has been taken out of it.
+std::string TargetTextAfterRemoval(const EditWindow& window, const BlockRows& rows) {
+  const LineRec* line = window.File.CurLine;
+  if (Session.BlockWindow != window.Handle || !OnBlockLine(line)) return std::string(TextOf(line));
+  const int bc = Session.BlockBeginCol;
+  if (!rows.Rect)
+    return ColumnText(line, 1, bc, true) +
+           ColumnText(Session.BlockEndLine, Session.BlockEndCol, 0, false);
+  std::string text = ColumnText(line, 1, bc, false);
+  if (!rows.WholeLine) text += ColumnText(line, Session.BlockEndCol, 0, false);
+  return text;
 }
 } // namespace
 
@@ -90,6 +104,11 @@ void DirectMoveCommand(EditWindow& window, bool) {
   }
   LineRec* target = file.CurLine;
   const int targetCol = file.CursorCol;
+  // Taking the source out can lengthen the target line (a line-wrap block's ends join on it).
+  if (!RowsFitLine(TargetTextAfterRemoval(window, rows), targetCol, window.InsertMode, rows)) {
+    ShowWarning(kMessageLinesTooLong);
+    return;
+  }
   DeleteBlockText("..Block Move");
   if (source && source != &window) source->File.Modified = 1;
   file.CurLine = target;

@@ -361,6 +361,19 @@ TEST_F(BlockTest, DeletingTheBlockOfAnotherWindowLeavesItsRowsOnLiveLines) {
   EXPECT_TRUE(other.File.Modified);
 }
 
+TEST_F(BlockTest, ALineWrapDeletionOrMoveThatWouldJoinPastTheLimitChangesNothing) {
+  const Lines before{std::string(100, 'a'), "xy" + std::string(250, 'b')};
+  Load(before, 1, 10);
+  Session.BlockRect = false;
+  Shown(1, 50, 2, 3);
+  Run("cX");
+  EXPECT_EQ(Messages(), std::vector<int>{6});
+  Run("cV");
+  EXPECT_EQ(Messages(), std::vector<int>{6});
+  EXPECT_EQ(Texts(), before);
+  EXPECT_EQ(BlockAt(), "1:50-2:3");
+}
+
 TEST_F(BlockTest, ClipboardReport) {
   Load({"abc"});
   Run("fL");
