@@ -40,12 +40,6 @@ bool EndsWithIgnoringCase(const std::string& text, std::string_view tail) {
       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-void AddSessionFile(const std::string& path) {
-  if (path.empty() || path.front() != '/') return;
-  auto& files = MainWindow.SessionFiles;
-  if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
-}
-
 void ApplyDisplayGroup(EditWindow& window) {
   const ScreenAttr& attr = Session.KindAttr[DisplayGroupOf(window.WindowKind)];
   FileRec& file = window.File;
@@ -74,6 +68,22 @@ void ActivateEditWindow(EditWindow& window) {
   Session.ActiveEdit = &window;
   Session.ActiveFile = &window.File;
   Session.ActiveWindow = window.Handle;
+}
+
+void AddSessionFile(const std::string& path) {
+  if (path.empty() || path.front() != '/') return;
+  auto& files = MainWindow.SessionFiles;
+  if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+}
+
+void AssignWindowKind(EditWindow& window) {
+  const OpenFileEntry* entry = EntryOf(window.Handle);
+  const LanguageDef* language = entry ? LanguageAt(entry->LanguageIndex) : nullptr;
+  const FileRec& file = window.File;
+  window.WindowKind =
+      WindowKindOf(LanguageKeyOf(file.FileName), language && language->Registered != 0);
+  window.Caption = std::string(CaptionPrefix(window.WindowKind)) + file.FileName;
+  ApplyDisplayGroup(window);
 }
 
 bool OpenEditWindow(bool withFile) {
@@ -108,11 +118,7 @@ bool OpenEditWindow(bool withFile) {
   OpenFileEntry& entry = *EntryOf(window.Handle);
   entry.Name = NameWithoutFolder(file.FileName);
   AssignLanguage(entry.LanguageIndex, file.FileName);
-  const LanguageDef* language = LanguageAt(entry.LanguageIndex);
-  window.WindowKind =
-      WindowKindOf(LanguageKeyOf(file.FileName), language && language->Registered != 0);
-  window.Caption = std::string(CaptionPrefix(window.WindowKind)) + file.FileName;
-  ApplyDisplayGroup(window);
+  AssignWindowKind(window);
   MainWindow.Stage = StartupStage::Editing;
   window.FileSerial = ++MainWindow.FileSerialCounter;
 

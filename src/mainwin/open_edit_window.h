@@ -1,11 +1,17 @@
 // Opening an edit window around a file, and making an edit window the active one.
 #pragma once
 
+#include <string>
+
 class EditWindow;
 
 // Opens an edit window for MainWindow.FileNameBuffer: with withFile the existing file is loaded,
 // else a new empty file of that name is made. The new window becomes the active one. Returns
 // false, with no window left open, when the file cannot be read or the record cannot be set up.
 bool OpenEditWindow(bool withFile);
+// Adds a full path to "&Files this session ...", once.
+void AddSessionFile(const std::string& path);
+// The window's kind, caption and display attributes, from its file name and language record.
+void AssignWindowKind(EditWindow& window);
 // Makes the window the one that commands act on.
 void ActivateEditWindow(EditWindow& window);
