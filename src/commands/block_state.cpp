@@ -91,15 +91,6 @@ bool InsideBlock(const LineRec* line, int col, bool endInside) {
   return col >= bc && (bc == ec || beforeEnd);
 }
 
-int BlockLineCount() {
-  int count = 0;
-  for (const LineRec* line = Session.BlockBeginLine; line; line = line->Next) {
-    ++count;
-    if (line == Session.BlockEndLine) break;
-  }
-  return count;
-}
-
 void ShowBlock() {
   if (BlockEmpty()) return;
   FlagBlockLines(true);
@@ -135,10 +126,4 @@ void SetBlockRange(EditWindow& window, LineRec* begin, int beginCol, LineRec* en
   Session.BlockEndCol = endCol;
   Session.BlockHidden = false;
   ShowBlock();
-}
-
-void DropBlock() {
-  ClearBlockDisplay(true);
-  ClearBlockFields();
-  Session.BlockWindow = 0;
 }

@@ -17,8 +17,6 @@ bool BlockShownIn(const EditWindow& window);
 // Whether line, col of the block's window lies inside the block in the current style. The end
 // column itself counts as inside when endInside is set (a direct move) and outside otherwise.
 bool InsideBlock(const LineRec* line, int col, bool endInside);
-// The block's number of lines, counted from its begin.
-int BlockLineCount();
 
 // Marks the block's lines and window caption and enables the block menu entries.
 void ShowBlock();
@@ -29,8 +27,6 @@ void ClearBlockDisplay(bool resetCaption);
 void NormaliseBlock();
 // The block becomes begin..end of window and is shown.
 void SetBlockRange(EditWindow& window, LineRec* begin, int beginCol, LineRec* end, int endCol);
-// No block any more: display cleared, both ends none, hidden.
-void DropBlock();
 
 // "Block Copy/Cut/Paste/Delete operations not allowed in tree-trim mode"
 inline constexpr int kMessageTrimBlock = 37;
