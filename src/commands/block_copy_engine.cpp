@@ -1,5 +1,5 @@
-// The copy engine: rows planned as whole line texts first, so that nothing changes when a line
-// would not fit, then written over or between the lines at the cursor.
+// The copy engine: the rows are planned as whole line texts first, then written over or between
+// the lines at the cursor, with the overwritten text captured and the undo records around them.
 #include "commands/block_copy_engine.h"
 
 #include <algorithm>
