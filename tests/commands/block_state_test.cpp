@@ -2,6 +2,7 @@
 #include "block_fixture.h"
 
 #include "editor/edit_window.h"
+#include "editor/scroll.h"
 
 namespace {
 
@@ -160,6 +161,48 @@ TEST_F(BlockTest, GoToBlockEndsMovesTheCursor) {
   Run("cB");
   EXPECT_EQ(Cur(), Line(2));
   EXPECT_EQ(Col(), 3);
+}
+
+TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
+  static EditWindow* activated = nullptr;
+  activated = nullptr;
+  ActivateWindowHook = [](EditWindow& window) { activated = &window; };
+  Load({"here"});
+  EditWindow other;
+  LineRec* first = NewLine(5);
+  LineRec* second = NewLine(5);
+  InsertAfter(first, second);
+  other.File.TopLine = other.File.CurLine = first;
+  other.File.LineCount = 2;
+  BuildRows(other);
+  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = other.Handle;
+  Session.BlockBeginLine = second;
+  Session.BlockBeginCol = 3;
+  Session.BlockEndLine = second;
+  Session.BlockEndCol = 5;
+  Session.BlockHidden = false;
+  Run("fG");
+  ActivateWindowHook = nullptr;
+  EXPECT_EQ(activated, &other);
+  EXPECT_EQ(other.File.CurLine, second);
+  EXPECT_EQ(other.File.CursorCol, 3);
+  EXPECT_EQ(other.File.CursorRow, 2);
+  EXPECT_TRUE(second->Flags & kFlagInBlock);
+  EXPECT_EQ(Cur(), Line(1)); // the window that asked keeps its cursor
+}
+
+TEST_F(BlockTest, RectangularShiftSelectionMovesColumnsAndLinesApart) {
+  Load({"abcdefgh", "ijklmnop", "qrstuvwx"}, 1, 5);
+  Session.BlockRect = true;
+  Run("dA");
+  Run("lA");
+  Run("lA");
+  EXPECT_EQ(BlockAt(), "1:3-2:5");
+  Run("uA");
+  Run("uA"); // the top line: the cursor stays, the block keeps its lines
+  EXPECT_EQ(BlockAt(), "1:3-1:5");
+  Run("CC");
+  EXPECT_EQ(Clip(), "cd");
 }
 
 TEST_F(BlockTest, ABlockWhoseLinesWereFreedIsNeverUsed) {
