@@ -16,6 +16,7 @@
 #include "commands/selection_commands.h"
 #include "commands/pan_commands.h"
 #include "commands/tree_commands.h"
+#include "commands/window_commands.h"
 #include "editor/undo_command.h"
 
 class EditWindow;
@@ -54,7 +55,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AI", "Alt+I", "", NewLineKeepColumnCommand},
     {"aI", "Shift+Alt+I", "Options > Auto-Indent search", nullptr},
     {"AJ", "Alt+J", "", nullptr},
-    {"aJ", "Shift+Alt+J", "Options > Gold dot original lines", nullptr},
+    {"aJ", "Shift+Alt+J", "Options > Gold dot original lines", GoldDotsCommand},
     {"AK", "Alt+K", "Edit > Block > Rectangular-Styled Block / Line-Wrap Styled Block", BlockStyleCommand},
     {"aK", "Shift+Alt+K", "File > File management > Auto-Backup saved files", nullptr},
     {"AL", "Alt+L", "Edit > Case > LowerCaseConvert", LowerCaseCommand},
@@ -70,7 +71,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AQ", "Alt+Q", "File > Quit", nullptr},
     {"aQ", "Shift+Alt+Q", "", nullptr},
     {"AR", "Alt+R", "", nullptr},
-    {"aR", "Shift+Alt+R", "Options > Red dot new/edited lines", nullptr},
+    {"aR", "Shift+Alt+R", "Options > Red dot new/edited lines", RedDotsCommand},
     {"AS", "Alt+S", "Window > Assist Line > Show F1..9 line / Show Alt1..9 line", nullptr},
     {"aS", "Shift+Alt+S", "", nullptr},
     {"AT", "Alt+T", "Screen > Tree-Trim mode", TreeTrimCommand},
@@ -114,14 +115,14 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"CC", "Ctrl+C", "Edit > Block > Copy", CopyCommand},
     {"cC", "Shift+Ctrl+C", "Edit > Block > Direct Copy", DirectCopyCommand},
     {"CD", "Ctrl+D", "Options > Set Date", nullptr},
-    {"cD", "Shift+Ctrl+D", "", nullptr},
+    {"cD", "Shift+Ctrl+D", "", RemoveColourMarkersCommand},
     {"CE", "Ctrl+E", "Edit > Delete > Delete to End of Line", DeleteToEndCommand},
     {"cE", "Shift+Ctrl+E", "", nullptr},
     {"CF", "Ctrl+F", "Edit > Find", nullptr},
     {"cF", "Shift+Ctrl+F", "Screen > Screen Appearance > Font", nullptr},
     {"CG", "Ctrl+G", "Edit > Delete > UnDelete Group", UndeleteGroupCommand},
     {"cG", "Shift+Ctrl+G", "Screen > LanGuage & templates", nullptr},
-    {"CH", "Ctrl+H", "Screen > Screen Appearance > Cross-Hair cursor", nullptr},
+    {"CH", "Ctrl+H", "Screen > Screen Appearance > Cross-Hair cursor", CrossHairCommand},
     {"cH", "Shift+Ctrl+H", "Edit > Block > Hide Block", HideBlockCommand},
     {"CI", "Ctrl+I", "Edit > Insert > New Line (Indent to cursor)", NewLineToCursorCommand},
     {"cI", "Shift+Ctrl+I", "Window > Tile edit files", nullptr},
@@ -130,13 +131,13 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"CK", "Ctrl+K", "", BlockEndCommand},
     {"cK", "Shift+Ctrl+K", "", GoToBlockEndCommand},
     {"CL", "Ctrl+L", "Edit > Block > SelectLine", SelectLineCommand},
-    {"cL", "Shift+Ctrl+L", "Edit > GoTo > LineNumber", nullptr},
+    {"cL", "Shift+Ctrl+L", "Edit > GoTo > LineNumber", GoToLineCommand},
     {"CM", "Ctrl+M", "", nullptr},
     {"cM", "Shift+Ctrl+M", "Window > Zoom to active edit file", nullptr},
     {"CN", "Ctrl+N", "Edit > Next Find/Repl", nullptr},
     {"cN", "Shift+Ctrl+N", "Window > Toolbar > Toolbar hints", nullptr},
     {"CO", "Ctrl+O", "", nullptr},
-    {"cO", "Shift+Ctrl+O", "Edit > GoTo > Column Number", nullptr},
+    {"cO", "Shift+Ctrl+O", "Edit > GoTo > Column Number", GoToColumnCommand},
     {"CP", "Ctrl+P", "File > Print Setup", nullptr},
     {"cP", "Shift+Ctrl+P", "Edit > Block > Print Block", nullptr},
     {"CQ", "Ctrl+Q", "Code > Quote/Parenthesis Span", nullptr},
@@ -146,7 +147,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"CS", "Ctrl+S", "Options > Save time", nullptr},
     {"cS", "Shift+Ctrl+S", "Options > Prompt Before Autosave", nullptr},
     {"CT", "Ctrl+T", "Edit > Delete > Delete Word", DeleteWordCommand},
-    {"cT", "Shift+Ctrl+T", "Screen > Screen Appearance > Tabline display", nullptr},
+    {"cT", "Shift+Ctrl+T", "Screen > Screen Appearance > Tabline display", TabLineCommand},
     {"CU", "Ctrl+U", "Edit > Text Recovery Windows > Undo Text Recovery", nullptr},
     {"cU", "Shift+Ctrl+U", "Edit > Text Recovery Windows > Overwritten Text Recovery", nullptr},
     {"CV", "Ctrl+V", "Edit > Block > Paste", PasteCommand},

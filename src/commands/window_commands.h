@@ -1,0 +1,12 @@
+// Window mode commands of one edit window: cross-hair, tab line, dots, colour markers, go-to.
+#pragma once
+
+class EditWindow;
+
+void CrossHairCommand(EditWindow& window, bool plain);           // "CH"
+void TabLineCommand(EditWindow& window, bool plain);             // "cT"
+void RedDotsCommand(EditWindow& window, bool plain);             // "aR"
+void GoldDotsCommand(EditWindow& window, bool plain);            // "aJ"
+void RemoveColourMarkersCommand(EditWindow& window, bool plain); // "cD"
+void GoToLineCommand(EditWindow& window, bool plain);            // "cL"
+void GoToColumnCommand(EditWindow& window, bool plain);          // "cO"
