@@ -119,6 +119,6 @@ void GoToColumnCommand(EditWindow& window, bool) {
   if (!entry || entry->Value == 0 || entry->Value == file.CursorCol) return;
   const long target = entry->Signed ? file.CursorCol + entry->Value : entry->Value;
   file.CursorCol = static_cast<int>(std::clamp(target, 1L, static_cast<long>(kLastCursorCol)));
-  BringColumnIntoView(file, 0);
+  BringColumnIntoView(file, 1);
   Session.RepaintFlags = kRepaintAll;
 }
