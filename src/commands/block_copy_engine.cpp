@@ -153,6 +153,8 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
         "\xAF\xAF " + std::to_string(overwritten) +
         (rows.Rect ? " rectangular-block overwritten lines" : " wrap-block overwritten lines"));
   RecordUndo(window.FileSerial, first, line, 'R', description);
+  // Typing on these lines afterwards needs a record of its own, after this one.
+  Session.LastUndoLine = nullptr;
 
   SetBlockRange(window, first, col, endLine, plan.EndCol);
   file.CurLine = endLine;

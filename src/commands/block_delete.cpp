@@ -124,6 +124,7 @@ bool DeleteBlockText(std::string_view description) {
   }
   ClearBlockFields();
   Session.BlockWindow = 0;
+  Session.LastUndoLine = nullptr; // later typing on these lines records after the deletion
   file.Modified = 1;
   CenterTopOnCursor(file);
   // The active window repaints after its command; another one's rows must drop the lines now.

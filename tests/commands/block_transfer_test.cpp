@@ -374,6 +374,22 @@ TEST_F(BlockTest, ALineWrapDeletionOrMoveThatWouldJoinPastTheLimitChangesNothing
   EXPECT_EQ(BlockAt(), "1:50-2:3");
 }
 
+TEST_F(BlockTest, TypingAfterAPasteUndoesApartFromIt) {
+  Load({"abc"}, 1, 4);
+  Window.FileSerial = 7;
+  Session.ActiveSerial = 7;
+  Session.RecoveryOn = true;
+  ProcessKey(Window, "x");
+  TheClipboard().SetText("12");
+  Run("CV");
+  ProcessKey(Window, "y");
+  ASSERT_EQ(Text(1), "abcx12y");
+  Undo(true);
+  EXPECT_EQ(Text(1), "abcx12");
+  Undo(true);
+  EXPECT_EQ(Text(1), "abcx");
+}
+
 TEST_F(BlockTest, ClipboardReport) {
   Load({"abc"});
   Run("fL");
