@@ -1,0 +1,35 @@
+// The new-file dialog's OK and its run.
+#include "mainwin/new_file_dialog.h"
+
+#include "mainwin/main_window_state.h"
+#include "mainwin/message_table.h"
+#include "platform/dialogs.h"
+
+std::optional<std::string> NewFileOk(const NewFileForm& form) {
+  const bool other = form.Type < 0 || form.Type >= kNewFileOther;
+  if (form.Name.find('.') == std::string::npos) {
+    if (other) {
+      TheDialogs().Box(BoxKind::Information, BoxButtons::Ok, "Must provide a file extension");
+      return std::nullopt;
+    }
+    return form.Name + std::string(kNewFileTypes[form.Type].Extension);
+  }
+  if (!other && TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo,
+                                 "File extension defined.  YES to treat as Miscellaneous file, "
+                                 "No to cancel") != BoxAnswer::Yes)
+    return std::nullopt;
+  return form.Name;
+}
+
+int RunNewFileDialog(NewFileForm& form) {
+  for (;;) {
+    const std::optional<std::string> entry =
+        TheDialogs().Prompt(form.Caption, "New file's name", form.Name);
+    if (!entry) return kNewFileCancel;
+    form.Name = *entry;
+    if (const std::optional<std::string> name = NewFileOk(form)) {
+      MainWindow.FileNameBuffer = *name;
+      return kNewFileOk;
+    }
+  }
+}
