@@ -125,5 +125,7 @@ void SetBlockRange(EditWindow& window, LineRec* begin, int beginCol, LineRec* en
   Session.BlockEndLine = end;
   Session.BlockEndCol = endCol;
   Session.BlockHidden = false;
+  // Ends given in either order: the marks must go from the first to the last.
+  NormaliseBlock();
   ShowBlock();
 }

@@ -25,7 +25,7 @@ void ShowBlock();
 void ClearBlockDisplay(bool resetCaption);
 // Puts the ends in file order and, where the style asks for it, the columns in order.
 void NormaliseBlock();
-// The block becomes begin..end of window and is shown.
+// The block becomes begin..end of window (in either order) and is shown.
 void SetBlockRange(EditWindow& window, LineRec* begin, int beginCol, LineRec* end, int endCol);
 
 // "Block Copy/Cut/Paste/Delete operations not allowed in tree-trim mode"

@@ -88,8 +88,6 @@ void ShiftFileTopCommand(EditWindow& window, bool) {
   const int fromCol = file.CursorCol;
   FileTopCommand(window, false);
   SetBlockRange(window, from, fromCol, file.CurLine, file.CursorCol);
-  NormaliseBlock();
-  ShowBlock();
   Session.RepaintFlags = kRepaintAll;
 }
 
@@ -100,8 +98,6 @@ void ShiftFileBottomCommand(EditWindow& window, bool) {
   FileBottomCommand(window, false);
   if (Session.BlockRect) file.CursorCol = fromCol;
   SetBlockRange(window, from, fromCol, file.CurLine, file.CursorCol);
-  NormaliseBlock();
-  ShowBlock();
   Session.RepaintFlags = kRepaintAll;
 }
 

@@ -16,6 +16,12 @@ TEST_F(BlockTest, ShiftCtrlPageDownBlocksToTheEndOfTheFile) {
   Place(3, 2);
   Run("kU");
   EXPECT_EQ(BlockAt(), "1:1-3:2");
+  Place(2, 2);
+  Run("kU");
+  EXPECT_EQ(BlockAt(), "1:1-2:2");
+  EXPECT_FALSE(Line(3)->Flags & kFlagInBlock); // marked only from the first line to the last
+  Place(3, 2);
+  Run("kU");
   Run("CC");
   EXPECT_EQ(Clip(), "abcdef\nghijkl\nm");
 }
