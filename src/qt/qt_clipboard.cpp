@@ -10,16 +10,17 @@
 #include "qt/unicode_to_cp437.h"
 
 namespace {
-bool IsLineBreak(char16_t c) {
-  return c == u'\r' || c == u'\n';
+// Line breaks and NUL cross the clipboard as themselves, not as the glyphs code page 437 draws
+// for them, so that the text keeps its lines and no byte turns into another.
+bool PassesAsIs(char16_t c) {
+  return c == u'\r' || c == u'\n' || c == u'\0';
 }
 
-// Line breaks cross the clipboard as line breaks, not as the glyphs code page 437 draws for them.
 std::string ClipTextToCp437(const QString& text) {
   std::string out;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !IsLineBreak(text[i].unicode())) continue;
+    if (i < text.size() && !PassesAsIs(text[i].unicode())) continue;
     out += QStringToCp437(text.mid(start, i - start));
     if (i < text.size()) out += static_cast<char>(text[i].unicode());
     start = i + 1;
@@ -31,7 +32,7 @@ QString Cp437ToClipText(std::string_view text) {
   QString out;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !IsLineBreak(static_cast<unsigned char>(text[i]))) continue;
+    if (i < text.size() && !PassesAsIs(static_cast<unsigned char>(text[i]))) continue;
     out += Cp437ToQString(text.substr(start, i - start));
     if (i < text.size()) out += QChar(text[i]);
     start = i + 1;

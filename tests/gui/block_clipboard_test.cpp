@@ -105,4 +105,11 @@ TEST_F(BlockClipboardTest, CtrlVPastesTextAnotherProgramPutOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "cAB\nCD");
 }
 
+TEST_F(BlockClipboardTest, LineBreaksNulAndLineDrawingBytesRoundTrip) {
+  const std::string text("a\0b\r\n\xB3\xC4\n", 8);
+  clipboard.SetText(text);
+  EXPECT_EQ(clipboard.Text(), text);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf16(u"a\0b\r\n\u2502\u2500\n", 8));
+}
+
 } // namespace
