@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "commands/block_state.h"
 #include "core/session_options.h"
 #include "platform/clipboard.h"
 
@@ -15,6 +16,16 @@ bool IsBlockEntry(std::string_view code) {
   for (std::string_view entry : kBlockEntries)
     if (entry == code) return true;
   return false;
+}
+
+// The mode the entries show. Edits below the block commands (undo, restoring deleted characters,
+// inserting a file) set the block without them, and a closed window takes its block along, so
+// the block itself decides between shown and not; hidden is what hiding left.
+BlockMenuMode ShownMode() {
+  if (!BlockEmpty()) return BlockMenuMode::Shown;
+  const bool hidden = TheEditMenu().Block == BlockMenuMode::Hidden && Session.BlockHidden &&
+                      Session.BlockBeginLine && Session.BlockEndLine && BlockHolder();
+  return hidden ? BlockMenuMode::Hidden : BlockMenuMode::Cleared;
 }
 } // namespace
 
@@ -33,15 +44,16 @@ void SyncPasteWithClipboard() {
 }
 
 bool MenuEntryEnabled(std::string_view code) {
-  const EditMenuState& menu = TheEditMenu();
-  if (code == "CV") return menu.PasteEnabled;
-  if (code == "cH") return menu.Block != BlockMenuMode::Cleared;
-  if (IsBlockEntry(code)) return menu.Block == BlockMenuMode::Shown;
+  const BlockMenuMode mode = ShownMode();
+  if (code == "CV")
+    return mode == TheEditMenu().Block ? TheEditMenu().PasteEnabled : mode == BlockMenuMode::Shown;
+  if (code == "cH") return mode != BlockMenuMode::Cleared;
+  if (IsBlockEntry(code)) return mode == BlockMenuMode::Shown;
   return true;
 }
 
 bool MenuEntryChecked(std::string_view code) {
-  if (code == "cH") return TheEditMenu().Block == BlockMenuMode::Hidden;
+  if (code == "cH") return ShownMode() == BlockMenuMode::Hidden;
   if (code == "aZ") return Session.BlockReplace;
   if (code == "AK") return Session.BlockRect;
   return false;

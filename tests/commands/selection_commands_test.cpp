@@ -75,4 +75,17 @@ TEST_F(BlockTest, TheMenuFollowsTheBlock) {
   EXPECT_EQ(Window.Caption[0], kCaptionNoBlock);
 }
 
+TEST_F(BlockTest, TheMenuFollowsABlockSetOutsideTheBlockCommands) {
+  Load({"abc", "def"});
+  SetBlock(1, 1, 2, 2); // as undo leaves the lines it restored
+  EXPECT_TRUE(MenuEntryEnabled("CC"));
+  EXPECT_TRUE(MenuEntryEnabled("CV"));
+  Run("cH");
+  EXPECT_TRUE(MenuEntryChecked("cH"));
+  Load({"other"}); // the block's lines are released
+  EXPECT_FALSE(MenuEntryEnabled("cH"));
+  EXPECT_FALSE(MenuEntryChecked("cH"));
+  EXPECT_FALSE(MenuEntryEnabled("CC"));
+}
+
 } // namespace
