@@ -33,12 +33,15 @@ const char* const kUsageText =
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
     "  --save-html FILE     write the active file to FILE as an HTML page\n"
+    "  --save-options       write the options file at the end, with \"Save Options on Close\"\n"
+    "                       checked (without it the options file is read, never written)\n"
     "  --help               print this text\n"
     "  --                   every later argument is a FILE\n"
     "\n"
     "Standard output shows, in the order they happen, each message box as \"message N: TEXT\",\n"
     "each question as \"question: TEXT -> ANSWER\" (\"(no answer)\" when none was queued), and\n"
-    "the output of --dump and --state.\n"
+    "the output of --dump and --state. The options file of the program folder is read first;\n"
+    "when there is none the session keeps its defaults and a note goes to standard error.\n"
     "\n"
     "Exit status: 0 when every option ran; 1 when an option could not be carried out (no file\n"
     "open, or a save failed); 2 on bad usage; 3 when a question had no answer.\n";
@@ -84,6 +87,10 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
     }
     if (arg == "--help") {
       options.Help = true;
+      continue;
+    }
+    if (arg == "--save-options") {
+      options.SaveOptions = true;
       continue;
     }
     if (arg == "--dump" || arg == "--state") {

@@ -15,6 +15,7 @@ struct BatchStep {
 
 struct BatchOptions {
   bool Help = false;
+  bool SaveOptions = false; // write the options file at the end, the options with it
   std::string Home;
   std::vector<std::string> Files;
   std::vector<BatchStep> Steps; // in the order given

@@ -12,8 +12,10 @@
 #include "core/text_file.h"
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
+#include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/options_session.h"
 #include "mainwin/save_context.h"
 #include "mainwin/session_start.h"
 #include "platform/clipboard.h"
@@ -34,6 +36,17 @@ std::string BlockText(const EditWindow& window) {
          std::to_string(Session.BlockBeginCol) + "-" +
          std::to_string(LineNumberOf(Session.BlockEndLine)) + ":" +
          std::to_string(Session.BlockEndCol);
+}
+
+const char* ArrangementName(WindowArrangement arrangement) {
+  switch (arrangement) {
+  case WindowArrangement::Tiled:
+    return "Tiled";
+  case WindowArrangement::Cascaded:
+    return "Cascaded";
+  default:
+    return "Zoomed";
+  }
 }
 
 void State(std::ostream& out) {
@@ -57,6 +70,12 @@ void State(std::ostream& out) {
   const std::optional<std::string> clip = TheClipboard().Text();
   out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';
   out << "windows=" << OpenWindows().size() << '\n';
+  out << "arrangement=" << ArrangementName(MainWindow.Arrangement) << '\n';
+  std::string tabs;
+  for (const std::string& label : TabLabels())
+    tabs += (tabs.empty() ? "" : "|") + label;
+  out << "tabs=" << tabs << '\n';
+  out << "caption=" << (window ? window->Caption : std::string()) << '\n';
 }
 
 const char* StepName(BatchStep::Kind kind) {
@@ -129,6 +148,16 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   InstallDialogs(&dialogs);
   TheClipboard().Clear(); // each batch session starts with an empty clipboard of its own
   StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
+  const OptionsLoadResult loaded = ActivateMainWindow();
+  if (loaded.Status == OptionsLoad::RenameFailed) {
+    err << "quorvane: cannot rename " << loaded.Path << " to " << kOptionsFileName << "\n";
+    EndSession();
+    InstallDialogs(nullptr);
+    return kBatchOptionFailed;
+  }
+  if (loaded.Status == OptionsLoad::Missing)
+    err << "quorvane: no options file " << loaded.Path << ": the session uses the defaults\n";
+  MainWindow.MenuStage = HiddenMenuStage::Ready;
   for (const std::string& file : options->Files) {
     MainWindow.FileNameBuffer = file;
     OpenEditWindow(true);
@@ -136,6 +165,10 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   bool allRan = true;
   for (const BatchStep& step : options->Steps)
     if (!RunStep(step, dialogs, out, err)) allRan = false;
+  if (options->SaveOptions) {
+    MainWindow.SaveOptionsOnClose = true;
+    if (!SaveOptionsFile()) allRan = false;
+  }
   EndSession();
   out.flush();
   InstallDialogs(nullptr);

@@ -6,6 +6,7 @@
 #include "core/overwrite_store.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
+#include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "structure/language_list.h"
@@ -23,6 +24,7 @@ void CloseEditWindow(EditWindow& window) {
       ReleaseLanguage(entry->LanguageIndex, others);
     }
     entries.erase(entry);
+    RenumberTabs();
   }
   auto& windows = MainWindow.Windows;
   windows.erase(std::remove_if(windows.begin(), windows.end(),
@@ -32,6 +34,8 @@ void CloseEditWindow(EditWindow& window) {
     ClearUndoStore();
     ClearOverwriteStore();
     MainWindow.Arrangement = WindowArrangement::Zoomed;
+    if (MainWindow.MenuStage == HiddenMenuStage::Active)
+      MainWindow.MenuStage = HiddenMenuStage::Ready;
   } else if (!Session.ActiveEdit) {
     ActivateEditWindow(*windows.back());
   }

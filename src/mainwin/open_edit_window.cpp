@@ -10,7 +10,9 @@
 #include "core/text_file.h"
 #include "editor/display_group.h"
 #include "editor/edit_window.h"
+#include "mainwin/autosave.h"
 #include "mainwin/close_edit_window.h"
+#include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/message_table.h"
 #include "mainwin/window_kind.h"
@@ -93,7 +95,9 @@ bool OpenEditWindow(bool withFile) {
 
   MainWindow.Windows.push_back(std::make_unique<EditWindow>());
   EditWindow& window = *MainWindow.Windows.back();
-  MainWindow.OpenFileList.push_back({window.Handle, {}, -1});
+  OpenFileEntry newEntry;
+  newEntry.Window = window.Handle;
+  MainWindow.OpenFileList.push_back(newEntry);
   ActivateEditWindow(window);
   if (!InitFileRec(window.File)) {
     CloseEditWindow(window);
@@ -117,9 +121,12 @@ bool OpenEditWindow(bool withFile) {
 
   OpenFileEntry& entry = *EntryOf(window.Handle);
   entry.Name = NameWithoutFolder(file.FileName);
+  entry.TabText = NewTabText(static_cast<int>(MainWindow.OpenFileList.size()), entry.Name);
+  if (withFile) entry.DiskStamp = DiskStampOf(file.FileName);
   AssignLanguage(entry.LanguageIndex, file.FileName);
   AssignWindowKind(window);
   MainWindow.Stage = StartupStage::Editing;
+  MainWindow.MenuStage = HiddenMenuStage::Active;
   window.FileSerial = ++MainWindow.FileSerialCounter;
 
   // A reference file is read-only and shown folded to its outer level.

@@ -1,0 +1,24 @@
+// Help pages shown in the web browser.
+#include "mainwin/help_pages.h"
+
+#include <filesystem>
+
+#include "core/session_options.h"
+#include "mainwin/browser.h"
+#include "mainwin/message_table.h"
+
+std::string HelpPageFor(int context) {
+  const std::string folder = Session.ProgramFolder + "qmhelp/";
+  const std::string page = folder + "qv" + std::to_string(context / 100) + "00.htm";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(page, ec)) return folder + "shelp0.htm";
+  return context % 100 != 0 ? page + "#" + std::to_string(context) : page;
+}
+
+void FormHelp(int context) {
+  if (context < 100) {
+    ShowWarning(32);
+    return;
+  }
+  if (SelectBrowser(true)) LaunchPage(HelpPageFor(context));
+}

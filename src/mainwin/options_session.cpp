@@ -1,0 +1,185 @@
+// Applying the options file to the session and writing the session back to it.
+#include "mainwin/options_session.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/session_options.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/message_table.h"
+#include "mainwin/option_flags.h"
+#include "mainwin/options_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The file of that name in the folder, its letter case ignored; empty when there is none.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string found = entry.path().filename().string();
+    if (SameNameIgnoringCase(found, name) && entry.is_regular_file(ec)) return folder + found;
+  }
+  return {};
+}
+
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return false;
+  std::istringstream text(bytes.str());
+  for (std::string line; std::getline(text, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void ApplySettings(const OptionsSettings& s) {
+  ApplyOptionFlags(s.Flags);
+  Session.TabWidth = s.TabWidth;
+  Session.SaveTimeMinutes = s.SaveTimeMinutes;
+  Session.RecoveryLimit = s.RecoveryLimit;
+  Session.DefaultFolder =
+      s.DefaultFolder.size() > 1 ? WithSlash(s.DefaultFolder) : Session.ProgramFolder;
+  Session.KindAttr = s.KindAttr;
+  for (int i = 0; i < 4; ++i) {
+    Session.FontGroups[i].Name = s.KindAttr[i].FontName;
+    Session.FontGroups[i].Size = s.KindAttr[i].FontSize;
+    Session.FontGroups[i].Bold = s.KindAttr[i].Bold == 'Y';
+  }
+  Session.LineSpacing = s.LineSpacing;
+  Session.DeveloperList = s.Developers;
+  Session.DeveloperSelected = s.DeveloperSelected - 1;
+  Session.BrowserCommand = s.BrowserCommand;
+
+  MainWindow.PreviousFiles.clear();
+  for (const std::string& path : s.RecentFiles) {
+    const int number = static_cast<int>(MainWindow.PreviousFiles.size()) + 1;
+    MainWindow.PreviousFiles.push_back(
+        {"&" + std::to_string(number) + " : " + path, path, FileExists(path)});
+  }
+  Session.LastFolder = Session.DefaultFolder;
+  for (const FileMenuEntry& entry : MainWindow.PreviousFiles)
+    if (entry.Enabled) {
+      Session.LastFolder = entry.Path.substr(0, entry.Path.rfind('/') + 1);
+      break;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts)
+    text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+} // namespace
+
+OptionsLoadResult LoadOptionsFile() {
+  const std::string& folder = Session.ProgramFolder;
+  OptionsLoadResult result;
+  result.Path = folder + kOptionsFileName;
+  std::vector<std::string> lines;
+  if (const std::string installed = FindIgnoringCase(folder, kInstalledOptionsFileName);
+      !installed.empty()) {
+    if (!ReadLines(installed, lines)) return result;
+    std::error_code ec;
+    if (const std::string old = FindIgnoringCase(folder, kOptionsFileName); !old.empty())
+      fs::remove(old, ec);
+    fs::rename(installed, result.Path, ec);
+    if (ec) {
+      result.Path = installed;
+      result.Status = OptionsLoad::RenameFailed;
+      return result;
+    }
+  } else {
+    const std::string existing = FindIgnoringCase(folder, kOptionsFileName);
+    if (existing.empty() || !ReadLines(existing, lines)) return result;
+    result.Path = existing;
+  }
+  OptionsRead read = ReadOptionsLines(lines);
+  ApplySettings(read.Settings);
+  MainWindow.OptionsRepair = read.Repair;
+  result.Status = OptionsLoad::Read;
+  if (!read.Problems.empty())
+    result.Warning = "The options file " + result.Path +
+                     " could not be read in full; the defaults are used for " +
+                     Joined(read.Problems) + ".";
+  return result;
+}
+
+std::vector<std::string> RecentFilesAtClose() {
+  std::vector<std::string> recent;
+  const auto add = [&](const std::string& path) {
+    if (recent.size() < 6 && FileExists(path) &&
+        std::find(recent.begin(), recent.end(), path) == recent.end())
+      recent.push_back(path);
+  };
+  const auto& session = MainWindow.SessionFiles;
+  for (auto it = session.rbegin(); it != session.rend(); ++it)
+    add(*it);
+  for (const FileMenuEntry& entry : MainWindow.PreviousFiles)
+    add(entry.Path);
+  return recent;
+}
+
+bool SaveOptionsFile() {
+  const std::string found = FindIgnoringCase(Session.ProgramFolder, kOptionsFileName);
+  const std::string path = found.empty() ? Session.ProgramFolder + kOptionsFileName : found;
+  std::vector<std::string> disk;
+  ReadLines(path, disk);
+
+  OptionsSettings s;
+  s.Flags = CurrentOptionFlags();
+  s.TabWidth = Session.TabWidth;
+  s.SaveTimeMinutes = Session.SaveTimeMinutes;
+  s.RecoveryLimit = Session.RecoveryLimit;
+  s.DefaultFolder = Session.DefaultFolder;
+  s.KindAttr = Session.KindAttr;
+  s.LineSpacing = Session.LineSpacing;
+  s.Developers = Session.DeveloperList;
+  s.DeveloperSelected = Session.DeveloperSelected + 1;
+  s.BrowserCommand = Session.BrowserCommand;
+  s.SessionDate = Session.SessionDate;
+  s.RecentFiles = RecentFilesAtClose();
+
+  const std::vector<std::string> lines =
+      BuildOptionsLines(disk, s, MainWindow.SaveOptionsOnClose, MainWindow.OptionsRepair);
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) {
+    ShowWarning(40, " " + path);
+    return false;
+  }
+  MainWindow.OptionsRepair.clear();
+  if (MainWindow.SaveOptionsOnClose) ShowInformation(61);
+  return true;
+}

@@ -1,0 +1,27 @@
+// The options file of the session: found and applied at start-up, written back at close.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class OptionsLoad { Read, Missing, RenameFailed };
+
+struct OptionsLoadResult {
+  OptionsLoad Status = OptionsLoad::Missing;
+  std::string Path;    // the file read, or the one that was looked for
+  std::string Warning; // what could not be read, empty when the whole file was read
+};
+
+inline constexpr const char* kOptionsFileName = "paramsl.ssu";
+inline constexpr const char* kInstalledOptionsFileName = "params1.ssu";
+
+// Reads the options file of Session.ProgramFolder into the session: a newly installed
+// "params1.ssu" is read and takes the name "paramsl.ssu" (RenameFailed: the program must close).
+// What cannot be read keeps its default; the previous files become MainWindow.PreviousFiles.
+OptionsLoadResult LoadOptionsFile();
+// Rewrites the options file from the session (the options themselves only with "Save &Options
+// on Close" checked, which also shows message 61). False when the file could not be written.
+bool SaveOptionsFile();
+// The recent files written at close: the files of this session newest first, then the previous
+// files in order, existing files only, each once, at most six.
+std::vector<std::string> RecentFilesAtClose();
