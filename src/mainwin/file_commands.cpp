@@ -1,0 +1,190 @@
+// File commands of the main window: save, reload, close, rename, delete, print a window image.
+#include "mainwin/file_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "commands/block_state.h"
+#include "core/line_store.h"
+#include "core/text_file.h"
+#include "editor/edit_window.h"
+#include "editor/form_resize.h"
+#include "editor/repaint_flags.h"
+#include "editor/status_bar.h"
+#include "mainwin/close_edit_window.h"
+#include "mainwin/close_query.h"
+#include "mainwin/file_dialog_model.h"
+#include "mainwin/message_table.h"
+#include "mainwin/save_context.h"
+#include "mainwin/save_file_as.h"
+#include "mainwin/setting_commands.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+
+WindowImageFn WindowImageHook = nullptr;
+
+namespace {
+constexpr int kMessageReferenceSave = 8;
+constexpr int kMessageLongLines = 59;
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kSilver = 7;
+
+bool EndsWithRef(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return tail == ".ref";
+}
+
+void ShowSaved(EditWindow& window) {
+  StatusPanel& panel = window.Screen.Status.Timeout;
+  panel.Caption = "Saved";
+  panel.Fg = kBlack;
+  panel.Bg = kSilver;
+}
+
+bool Save(EditWindow& window, bool saveAs, bool asHtml) {
+  FileRec& file = window.File;
+  if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
+    ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    return false;
+  }
+  bool saved = false;
+  // A name that was never saved to a full path, and the folded view of tree-trim mode, need the
+  // dialog to choose where the file goes.
+  if (saveAs || asHtml || file.FileName.empty() || file.FileName.front() != '/' ||
+      file.TrimLevel != 0)
+    saved = SaveFileAs(window, asHtml);
+  else
+    saved = WriteFile(file, file.FileName, false, Options.AutoBackup, false, false,
+                      SaveContextOf(window));
+  if (saved && file.Modified == 0) ShowSaved(window);
+  return saved && file.Modified == 0;
+}
+
+std::string Lower(std::string text, bool upper) {
+  std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char c) {
+    return static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+  });
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+void RenameTo(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  if (ec) TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, "Cannot rename " + from + " to " + to);
+}
+} // namespace
+
+bool SaveActiveFile(EditWindow& window) {
+  return Save(window, false, false);
+}
+
+void SaveCommand(EditWindow& window, bool plain) {
+  Save(window, !plain, false);
+}
+
+void SaveAsHtmlCommand(EditWindow& window, bool) {
+  Save(window, false, true);
+}
+
+void ReloadCommand(EditWindow& window, bool) {
+  FileRec& file = window.File;
+  if (file.Modified != 0 &&
+      TheDialogs().Box(BoxKind::Warning, BoxButtons::OkCancel,
+                       "The file " + file.FileName +
+                           " has been modified. OK to continue with reload, or CANCEL reload.") !=
+          BoxAnswer::Ok)
+    return;
+  if (Session.BlockBeginWin == window.Handle || Session.BlockEndWin == window.Handle) {
+    ClearBlockDisplay(false);
+    ClearBlockFields();
+  }
+  if (!CanOpenForReading(file.FileName)) return;
+  const std::string name = file.FileName;
+  InitFileRec(file);
+  file.FileName = name;
+  if (!ReadFile(file, name, false)) file.LineCount = 1;
+  ShowSaved(window);
+  window.Screen.Status.Tree.Caption = file.Treed ? "  Treed" : "UnTreed";
+  FixScroll(window);
+  if (!Session.LongLineReport.empty()) {
+    ShowWarning(kMessageLongLines, Session.LongLineReport);
+    Session.LongLineReport.clear();
+  }
+  if (window.WindowKind == kWindowKindHtml) window.RecolourMark = 2;
+  Session.RepaintFlags = kRepaintAll;
+}
+
+void CloseFileCommand(EditWindow& window, bool) {
+  if (CloseQuery(window)) CloseEditWindow(window);
+}
+
+void RenameFileCommand(EditWindow& window, bool) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Rename, window.File.FileName);
+  if (RunFileDialog(form) == kFileDialogCancelled) return;
+  if (form.LowerChecked || form.UpperChecked) {
+    for (const std::string& name : form.Selected)
+      RenameTo(form.Folder + name, form.Folder + Lower(name, form.UpperChecked));
+    return;
+  }
+  if (form.Name.find('*') != std::string::npos) return;
+  const std::string chosen = form.Folder + form.Name;
+  std::string initial = form.Name;
+  for (;;) {
+    const std::optional<std::string> entry =
+        TheDialogs().Prompt("new name for file " + chosen, "", initial);
+    if (!entry || entry->empty()) return;
+    const std::string target = entry->front() == '/' ? *entry : form.Folder + *entry;
+    if (!Exists(target)) {
+      RenameTo(chosen, target);
+      return;
+    }
+    TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, *entry + " already exists");
+    initial = *entry;
+  }
+}
+
+void DeleteFileCommand(EditWindow& window, bool) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Delete, window.File.FileName);
+  if (RunFileDialog(form) == kFileDialogCancelled) return;
+  for (const std::string& name : form.Selected) {
+    std::error_code ec;
+    std::filesystem::remove(form.Folder + name, ec);
+  }
+}
+
+void PrintWindowImage(EditWindow& window, bool edit) {
+  const BoxAnswer answer =
+      TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNoCancel,
+                       "YES to scale to full page, NO for \"as is\" size, or CANCEL print");
+  if (answer != BoxAnswer::Yes && answer != BoxAnswer::No) return;
+  ClipImage image;
+  if (!WindowImageHook || !WindowImageHook(edit, image)) {
+    image.Width = window.Screen.Width;
+    image.Height = window.Screen.Height;
+    image.Pixels.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height),
+                        0xFFFFFFFFu);
+  }
+  Printer& printer = ThePrinter();
+  if (!printer.Begin(edit ? window.File.FileName : std::string("Quorvane"), FontSpec{})) return;
+  printer.Picture(image, answer == BoxAnswer::Yes);
+  printer.End();
+}
+
+void PrintEditImageCommand(EditWindow& window, bool) {
+  PrintWindowImage(window, true);
+}
+
+void PrintMainImageCommand(EditWindow& window, bool) {
+  PrintWindowImage(window, false);
+}

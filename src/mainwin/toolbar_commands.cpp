@@ -1,0 +1,128 @@
+// The handlers of the main window's codes, bound into the command table at start-up.
+#include "mainwin/toolbar_commands.h"
+
+#include "commands/command_table.h"
+#include "commands/insert_commands.h"
+#include "editor/edit_window.h"
+#include "editor/repaint.h"
+#include "mainwin/developer_list.h"
+#include "mainwin/file_commands.h"
+#include "mainwin/setting_commands.h"
+#include "mainwin/toolbar.h"
+#include "mainwin/window_commands.h"
+
+namespace {
+// The toolbar's changes of size move the edit windows.
+void Relayout() {
+  RefreshAllWindows(true);
+}
+
+void ToolbarShownCommand(EditWindow&, bool plain) {
+  ToggleToolbarShown();
+  if (plain) Relayout();
+}
+
+void FloatCommand(EditWindow&, bool) {
+  ToggleFloatingToolbar();
+  Relayout();
+}
+
+void AssistCommand(EditWindow&, bool) {
+  ToggleAssistLine();
+  Relayout();
+}
+
+void AssistBarsCommand(EditWindow&, bool) {
+  SwapAssistBars();
+}
+
+void BriefToolbarCommand(EditWindow&, bool) {
+  SwapCentrePanel();
+}
+
+void HtmlModeCommand(EditWindow& window, bool) {
+  SetCentreMode(window, kCentreModeHtml);
+}
+
+void CodeModeCommand(EditWindow& window, bool) {
+  SetCentreMode(window, kCentreModeCode);
+}
+
+void AutoSelectCommand(EditWindow&, bool) {
+  ToggleAutoSelect();
+}
+
+void FlatButtonsCommand(EditWindow&, bool) {
+  ToggleFlatButtons();
+}
+
+void HintsCommand(EditWindow&, bool) {
+  ToggleHints();
+}
+
+void AddDeveloperCommand(EditWindow&, bool) {
+  AddDeveloper();
+}
+
+void EditDeveloperCommand(EditWindow&, bool) {
+  EditDeveloper();
+}
+
+void DeleteDeveloperCommand(EditWindow&, bool) {
+  DeleteDeveloper();
+}
+
+struct Binding {
+  std::string_view Code;
+  CommandHandler Handler;
+};
+
+constexpr Binding kBindings[] = {
+    {"AF", FloatCommand},
+    {"AH", ToolbarShownCommand},
+    {"fJ", ToolbarShownCommand},
+    {"aH", AssistCommand},
+    {"AS", AssistBarsCommand},
+    {"FJ", AssistBarsCommand},
+    {"aO", BriefToolbarCommand},
+    {"PH", HtmlModeCommand},
+    {"PC", CodeModeCommand},
+    {"JA", AutoSelectCommand},
+    {"TZ", FlatButtonsCommand},
+    {"cN", HintsCommand},
+    {"iA", AddDeveloperCommand},
+    {"iE", EditDeveloperCommand},
+    {"iD", DeleteDeveloperCommand},
+    {"cA", CascadeCommand},
+    {"cI", TileCommand},
+    {"cM", ZoomCommand},
+    {"cR", ArrangeIconsCommand},
+    {"AV", VerticalTileCommand},
+    {"aK", AutoBackupCommand},
+    {"cS", PromptBeforeAutosaveCommand},
+    {"cJ", SaveOptionsOnCloseCommand},
+    {"aB", TabSizeCommand},
+    {"aI", AutoIndentDepthCommand},
+    {"CS", SaveTimeCommand},
+    {"CD", SetDateCommand},
+    {"FB", SaveCommand},
+    {"fB", SaveCommand},
+    {"HB", SaveAsHtmlCommand},
+    {"FE", ReloadCommand},
+    {"fE", CloseFileCommand},
+    {"AN", RenameFileCommand},
+    {"AZ", DeleteFileCommand},
+    {"aE", PrintEditImageCommand},
+    {"aW", PrintMainImageCommand},
+};
+} // namespace
+
+void InstallMainWindowCommands() {
+  Toolbar = ToolbarState{};
+  DeveloperBox = DeveloperListBox{};
+  Arrangement = ArrangementMarks{};
+  ResetOptionMenu();
+  for (const Binding& binding : kBindings)
+    BindCommand(binding.Code, binding.Handler);
+  AddDeveloperHook = AddDeveloper;
+}

@@ -1,0 +1,34 @@
+// Window arrangement commands.
+#include "mainwin/window_commands.h"
+
+#include "editor/repaint.h"
+#include "mainwin/main_window_state.h"
+
+ArrangementMarks Arrangement;
+
+void SetArrangement(WindowArrangement arrangement) {
+  MainWindow.Arrangement = arrangement;
+  RefreshAllWindows(true);
+}
+
+void CascadeCommand(EditWindow&, bool) {
+  SetArrangement(WindowArrangement::Cascaded);
+}
+
+void TileCommand(EditWindow&, bool) {
+  SetArrangement(WindowArrangement::Tiled);
+}
+
+void ZoomCommand(EditWindow&, bool) {
+  SetArrangement(WindowArrangement::Zoomed);
+}
+
+void ArrangeIconsCommand(EditWindow&, bool) {
+  ++Arrangement.IconArrangeCount;
+  RefreshAllWindows(true);
+}
+
+void VerticalTileCommand(EditWindow&, bool) {
+  Arrangement.VerticalTile = !Arrangement.VerticalTile;
+  RefreshAllWindows(true);
+}

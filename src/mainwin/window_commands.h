@@ -1,0 +1,23 @@
+// Arranging the edit windows: zoom, tile, cascade, arrange icons and the vertical-tile option.
+#pragma once
+
+#include "mainwin/main_window_state.h"
+
+class EditWindow;
+
+void CascadeCommand(EditWindow& window, bool plain);      // "cA"
+void TileCommand(EditWindow& window, bool plain);         // "cI"
+void ZoomCommand(EditWindow& window, bool plain);         // "cM"
+void ArrangeIconsCommand(EditWindow& window, bool plain); // "cR"
+void VerticalTileCommand(EditWindow& window, bool plain); // "AV"
+
+// Window > Cascade / Tile / Zoom and their pop-up twins follow the arrangement; this is the one
+// check mark that Options > Vertical-Tile mode holds.
+struct ArrangementMarks {
+  bool VerticalTile = false;
+  int IconArrangeCount = 0; // requests to the front end to line up minimised windows
+};
+extern ArrangementMarks Arrangement;
+
+// Makes the arrangement current and has the main window lay out again.
+void SetArrangement(WindowArrangement arrangement);
