@@ -2,18 +2,39 @@
 #include "mainwin/session_start.h"
 
 #include "commands/command_families.h"
+#include "core/overwrite_store.h"
 #include "core/session_options.h"
+#include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
+#include "platform/dialogs.h"
 
 void StartSession(const std::string& programPath) {
   CloseAllEditWindows();
   MainWindow = MainWindowState{};
+  Toolbar = ToolbarState{};
   InitSessionDefaults(programPath);
   InstallCommandFamilies();
   InstallMainWindowCommands();
+}
+
+OptionsLoadResult ActivateMainWindow() {
+  if (MainWindow.Stage != StartupStage::Launched) return {OptionsLoad::Read, {}, {}};
+  const OptionsLoadResult result = LoadOptionsFile();
+  if (result.Status == OptionsLoad::Missing) Session.DefaultFolder = Session.ProgramFolder;
+  if (!result.Warning.empty()) TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, result.Warning);
+  MainWindow.Stage = StartupStage::HeaderShown;
+  return result;
+}
+
+void CloseMainWindow() {
+  SaveOptionsFile();
+  CloseAllEditWindows();
+  ClearUndoStore();
+  ClearOverwriteStore();
 }
 
 void EndSession() {
