@@ -22,6 +22,7 @@ constexpr size_t kUserFilterPosition = 5;
 const std::string kStartFilter = "HTML files";
 
 std::string rememberedFilter = kStartFilter;
+FileDialogView installedView = nullptr;
 
 char Lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -392,8 +393,13 @@ int FileDialogCancel(FileDialogForm& form) {
   return kFileDialogCancelled;
 }
 
+void InstallFileDialogView(FileDialogView view) {
+  installedView = view;
+}
+
 int RunFileDialog(FileDialogForm& form) {
   ActivateFileDialog(form);
+  if (installedView) return installedView(form);
   FilePickRequest request;
   request.Caption = form.Caption;
   request.Folder = form.Folder;

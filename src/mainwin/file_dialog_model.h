@@ -98,5 +98,10 @@ std::optional<int> FileDialogOk(FileDialogForm& form);
 // "&Cancel": result 3 and an empty name field.
 int FileDialogCancel(FileDialogForm& form);
 
-// Activates the form and runs it through the file picker of the dialogs in use.
+// A front end's own window for the form: it runs the activated form and returns the result of
+// FileDialogOk or FileDialogCancel.
+using FileDialogView = int (*)(FileDialogForm& form);
+void InstallFileDialogView(FileDialogView view);
+// Activates the form and runs it: in the installed view, or else through the file picker of the
+// dialogs in use.
 int RunFileDialog(FileDialogForm& form);

@@ -5,6 +5,10 @@
 #include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 
+namespace {
+NewFileDialogView installed = nullptr;
+} // namespace
+
 std::optional<std::string> NewFileOk(const NewFileForm& form) {
   const bool other = form.Type < 0 || form.Type >= kNewFileOther;
   if (form.Name.find('.') == std::string::npos) {
@@ -21,7 +25,12 @@ std::optional<std::string> NewFileOk(const NewFileForm& form) {
   return form.Name;
 }
 
+void InstallNewFileDialogView(NewFileDialogView view) {
+  installed = view;
+}
+
 int RunNewFileDialog(NewFileForm& form) {
+  if (installed) return installed(form);
   for (;;) {
     const std::optional<std::string> entry =
         TheDialogs().Prompt(form.Caption, "New file's name", form.Name);

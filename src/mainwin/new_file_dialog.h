@@ -32,6 +32,10 @@ struct NewFileForm {
 // OK (also Enter or a double click in the name field): the name to open, with the type's
 // extension added; nothing while the dialog stays open.
 std::optional<std::string> NewFileOk(const NewFileForm& form);
-// Runs the dialog through the one-line prompt: result 1 with the new name (no folder) in
-// MainWindow.FileNameBuffer, or 2 on Cancel.
+// A front end's own window for the form: result 1 with the name of NewFileOk in
+// MainWindow.FileNameBuffer, or 2.
+using NewFileDialogView = int (*)(NewFileForm& form);
+void InstallNewFileDialogView(NewFileDialogView view);
+// Runs the dialog, in the installed view or else through the one-line prompt: result 1 with the
+// new name (no folder) in MainWindow.FileNameBuffer, or 2 on Cancel.
 int RunNewFileDialog(NewFileForm& form);
