@@ -1,0 +1,158 @@
+// The dialog windows: real widgets and real key and mouse events on their models.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/session_options.h"
+#include "mainwin/main_window_state.h"
+#include "platform/headless_clipboard.h"
+#include "platform/headless_window_capture.h"
+#include "qt/clipboard_viewer_widget.h"
+#include "qt/file_dialog_widget.h"
+#include "qt/new_file_dialog_widget.h"
+#include "support/captured_dialogs.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i)
+    items << list->item(i)->text();
+  return items;
+}
+
+class FileDialogWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    ResetRememberedFilter();
+    Session.LastFolder = folder;
+    Session.DefaultFolder = folder;
+    scratch.Write("a.txt", "alpha\r\n");
+    scratch.Write("b.htm", "<p>\r\n");
+    scratch.Write("c.txt", "");
+  }
+  void TearDown() override { ResetRememberedFilter(); }
+  ScratchFolder scratch;
+  const std::string folder = scratch.Path.string() + "/";
+  CapturedDialogs dialogs;
+};
+
+TEST_F(FileDialogWindow, TypingAMaskAndEnterListsItsFiles) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  EXPECT_EQ(dialog.windowTitle(), "Open an existing file");
+  EXPECT_EQ(Items(dialog.Files()), QStringList{"b.htm"});
+  dialog.NameField()->clear();
+  QTest::keyClicks(dialog.NameField(), "*.txt");
+  QTest::keyClick(dialog.NameField(), Qt::Key_Return);
+  EXPECT_EQ(Items(dialog.Files()), (QStringList{"a.txt", "c.txt"}));
+  EXPECT_EQ(dialog.NameField()->text(), "*.txt");
+}
+
+TEST_F(FileDialogWindow, ChoosingAFileAndOkGivesAnExistingFile) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  dialog.Filter()->setCurrentIndex(0);
+  emit dialog.Filter()->activated(0);
+  EXPECT_EQ(Items(dialog.Files()), (QStringList{"a.txt", "b.htm", "c.txt"}));
+  dialog.Files()->item(0)->setSelected(true);
+  EXPECT_EQ(dialog.NameField()->text(), "a.txt");
+  EXPECT_TRUE(dialog.DetailsLine()->text().startsWith("a.txt is 7 bytes long.  Created "));
+  dialog.Ok();
+  EXPECT_EQ(dialog.result(), kFileDialogSecond);
+  EXPECT_EQ(MainWindow.FileNameBuffer, folder + "a.txt");
+  EXPECT_EQ(RememberedFilter(), "All files             (*.*)");
+}
+
+TEST_F(FileDialogWindow, AWildcardOnOkKeepsTheDialogOpen) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  dialog.Ok();
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(dialogs.Output(),
+            "message 34: A valid file name has not been selected :" + folder + "*.ht*\n");
+}
+
+TEST_F(FileDialogWindow, TheDefaultFolderButtonAnswersBothMouseButtons) {
+  std::filesystem::create_directory(scratch.Path / "sub");
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  dialog.show();
+  const QList<QListWidgetItem*> sub = dialog.Folders()->findItems("sub", Qt::MatchExactly);
+  ASSERT_EQ(sub.size(), 1);
+  emit dialog.Folders()->itemActivated(sub.front());
+  EXPECT_EQ(form.Folder, folder + "sub/");
+  EXPECT_EQ(dialog.DefaultFolder()->text(), " Default &Dir");
+  QTest::mouseClick(dialog.DefaultFolder(), Qt::RightButton);
+  EXPECT_EQ(Session.DefaultFolder, folder + "sub/");
+  EXPECT_EQ(dialog.DefaultFolder()->text(), " Other &Dir");
+}
+
+TEST(NewFileWindow, TheTypeButtonGivesTheExtension) {
+  CapturedDialogs dialogs;
+  NewFileForm form;
+  NewFileDialogWidget dialog(form);
+  dialog.TypeButton(3)->click();
+  QTest::keyClicks(dialog.NameField(), "report");
+  QTest::keyClick(dialog.NameField(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), kNewFileOk);
+  EXPECT_EQ(MainWindow.FileNameBuffer, "report.pl");
+  MainWindow.FileNameBuffer.clear();
+}
+
+class ClipboardWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    InstallClipboard(&clipboard);
+    InstallWindowCapture(&capture);
+  }
+  void TearDown() override {
+    InstallClipboard(nullptr);
+    InstallWindowCapture(nullptr);
+  }
+  HeadlessClipboard clipboard;
+  HeadlessWindowCapture capture;
+};
+
+TEST_F(ClipboardWindow, ANewTextBlockTypedGoesToTheClipboard) {
+  clipboard.SetText("old");
+  ClipboardViewerForm form;
+  ClipboardViewerWidget dialog(form);
+  dialog.show();
+  EXPECT_EQ(dialog.TextBox()->toPlainText(), "old");
+  EXPECT_TRUE(dialog.ChangedLabel()->isHidden());
+  dialog.DisplayButton(ClipDisplay::NewText)->click();
+  EXPECT_EQ(dialog.SizeLabel()->text(), "0");
+  QTest::keyClicks(dialog.TextBox(), "abc");
+  EXPECT_EQ(dialog.SizeLabel()->text(), "3");
+  EXPECT_FALSE(dialog.ChangedLabel()->isHidden());
+  ClipboardViewerOk(form);
+  EXPECT_EQ(clipboard.Text(), "abc");
+}
+
+TEST_F(ClipboardWindow, AMainWindowPictureHidesTheText) {
+  ClipboardViewerForm form;
+  ClipboardViewerWidget dialog(form);
+  dialog.show();
+  EXPECT_EQ(dialog.TextBox()->toPlainText(), "CLipboard is empty");
+  dialog.DisplayButton(ClipDisplay::MainWindow)->click();
+  EXPECT_TRUE(dialog.TextBox()->isHidden());
+  ClipboardViewerOk(form);
+  ASSERT_TRUE(clipboard.Image());
+  EXPECT_EQ(clipboard.Image()->Width, 640);
+}
+
+} // namespace
