@@ -16,15 +16,14 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/file_dialog_model.h"
+#include "mainwin/main_window_state.h"
 #include "mainwin/message_table.h"
 #include "mainwin/save_context.h"
 #include "mainwin/save_file_as.h"
-#include "mainwin/setting_commands.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-
-WindowImageFn WindowImageHook = nullptr;
+#include "platform/window_capture.h"
 
 namespace {
 constexpr int kMessageReferenceSave = 8;
@@ -60,7 +59,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
       file.TrimLevel != 0)
     saved = SaveFileAs(window, asHtml);
   else
-    saved = WriteFile(file, file.FileName, false, Options.AutoBackup, false, false,
+    saved = WriteFile(file, file.FileName, false, MainWindow.BackupFiles, false, false,
                       SaveContextOf(window));
   if (saved && file.Modified == 0) ShowSaved(window);
   return saved && file.Modified == 0;
@@ -168,16 +167,13 @@ void PrintWindowImage(EditWindow& window, bool edit) {
       TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNoCancel,
                        "YES to scale to full page, NO for \"as is\" size, or CANCEL print");
   if (answer != BoxAnswer::Yes && answer != BoxAnswer::No) return;
-  ClipImage image;
-  if (!WindowImageHook || !WindowImageHook(edit, image)) {
-    image.Width = window.Screen.Width;
-    image.Height = window.Screen.Height;
-    image.Pixels.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height),
-                        0xFFFFFFFFu);
-  }
+  WindowCapture& capture = TheWindowCapture();
+  const std::optional<ClipImage> image =
+      edit ? capture.ActiveWindowImage() : capture.MainWindowImage();
+  if (!image) return;
   Printer& printer = ThePrinter();
   if (!printer.Begin(edit ? window.File.FileName : std::string("Quorvane"), FontSpec{})) return;
-  printer.Picture(image, answer == BoxAnswer::Yes);
+  printer.Picture(*image, answer == BoxAnswer::Yes);
   printer.End();
 }
 

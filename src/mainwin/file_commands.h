@@ -16,9 +16,3 @@ void DeleteFileCommand(EditWindow& window, bool plain); // "AZ"
 void PrintWindowImage(EditWindow& window, bool edit);
 void PrintEditImageCommand(EditWindow& window, bool plain); // "aE"
 void PrintMainImageCommand(EditWindow& window, bool plain); // "aW"
-
-// The front end's picture of the active edit window (edit) or of the main window; the headless
-// session has none and prints a blank page of the window's size.
-struct ClipImage;
-using WindowImageFn = bool (*)(bool edit, ClipImage& image);
-extern WindowImageFn WindowImageHook;

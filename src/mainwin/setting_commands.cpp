@@ -154,16 +154,9 @@ void ApplyTabWidth(int width) {
   Session.TabLine = BuildTabLine(width);
 }
 
-void AutoBackupCommand(EditWindow&, bool) {
-  Options.AutoBackup = !Options.AutoBackup;
-}
-
-void PromptBeforeAutosaveCommand(EditWindow&, bool) {
-  Options.PromptBeforeAutosave = !Options.PromptBeforeAutosave;
-}
-
-void SaveOptionsOnCloseCommand(EditWindow&, bool) {
-  Options.SaveOptionsOnClose = !Options.SaveOptionsOnClose;
+void ApplySaveTime(int minutes) {
+  Session.SaveTimeMinutes = minutes;
+  Options.SaveTimeCaption = SaveTimeCaption(std::to_string(minutes));
 }
 
 void TabSizeCommand(EditWindow&, bool) {
@@ -196,8 +189,7 @@ void SaveTimeCommand(EditWindow&, bool) {
     return;
   }
   // A negative time would save on every tick of the clock; it means no saves, like 0.
-  Session.SaveTimeMinutes = static_cast<int>(std::clamp(*minutes, 0L, 9999L));
-  Options.SaveTimeCaption = SaveTimeCaption(std::to_string(Session.SaveTimeMinutes));
+  ApplySaveTime(static_cast<int>(std::clamp(*minutes, 0L, 9999L)));
 }
 
 void SetDateCommand(EditWindow&, bool) {

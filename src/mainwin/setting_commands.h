@@ -5,12 +5,9 @@
 
 class EditWindow;
 
-// Options menu entries that only carry a check mark and the captions the prompts rebuild.
+// The Options menu captions the prompts rebuild (the check marks live in MainWindow).
 struct OptionMenu {
-  bool AutoBackup = true;           // "Auto-Backup saved files"
-  bool PromptBeforeAutosave = true; // "Prompt Before Autosave"
-  bool SaveOptionsOnClose = false;  // "Save &Options on Close"
-  int AutoIndentTag = 100;          // the Tag of AutoIndent1
+  int AutoIndentTag = 100; // the Tag of AutoIndent1
   std::string TabSpacingCaption;
   std::string AutoIndentCaption;
   std::string SaveTimeCaption;
@@ -23,8 +20,11 @@ void ResetOptionMenu();
 // The tab ruler for tab stops every width columns: 255 characters of "-" ending in "|", a "+" at
 // each stop and the stop's column number after it where there is room.
 std::string BuildTabLine(int width);
-// Takes a new tab width as the prompt does, without re-aligning any file.
+// Takes a new tab width as the prompt does, without re-aligning any file (the options file's
+// value goes through here too, so that the caption and the ruler follow it).
 void ApplyTabWidth(int width);
+// Takes a new autosave time in minutes and shows it in the "&Save time" caption.
+void ApplySaveTime(int minutes);
 
 void AutoBackupCommand(EditWindow& window, bool plain);           // "aK"
 void PromptBeforeAutosaveCommand(EditWindow& window, bool plain); // "cS"

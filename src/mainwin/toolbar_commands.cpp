@@ -5,8 +5,11 @@
 #include "commands/insert_commands.h"
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
+#include "mainwin/browser_launch.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
+#include "mainwin/main_window_state.h"
+#include "mainwin/option_flags.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -72,6 +75,12 @@ void DeleteDeveloperCommand(EditWindow&, bool) {
   DeleteDeveloper();
 }
 
+// The main window tiles side by side or one above the other.
+void VerticalTileCommand(EditWindow&, bool) {
+  RunWindowlessToggle("AV");
+  Relayout();
+}
+
 struct Binding {
   std::string_view Code;
   CommandHandler Handler;
@@ -98,9 +107,10 @@ constexpr Binding kBindings[] = {
     {"cM", ZoomCommand},
     {"cR", ArrangeIconsCommand},
     {"AV", VerticalTileCommand},
-    {"aK", AutoBackupCommand},
-    {"cS", PromptBeforeAutosaveCommand},
-    {"cJ", SaveOptionsOnCloseCommand},
+    {"aK", [](EditWindow&, bool) { RunWindowlessToggle("aK"); }},
+    {"cS", [](EditWindow&, bool) { RunWindowlessToggle("cS"); }},
+    {"cJ",
+     [](EditWindow&, bool) { MainWindow.SaveOptionsOnClose = !MainWindow.SaveOptionsOnClose; }},
     {"aB", TabSizeCommand},
     {"aI", AutoIndentDepthCommand},
     {"CS", SaveTimeCommand},
@@ -114,6 +124,7 @@ constexpr Binding kBindings[] = {
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
+    {"hB", LaunchBrowserCommand},
 };
 } // namespace
 

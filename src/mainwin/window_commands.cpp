@@ -27,8 +27,3 @@ void ArrangeIconsCommand(EditWindow&, bool) {
   ++Arrangement.IconArrangeCount;
   RefreshAllWindows(true);
 }
-
-void VerticalTileCommand(EditWindow&, bool) {
-  Arrangement.VerticalTile = !Arrangement.VerticalTile;
-  RefreshAllWindows(true);
-}

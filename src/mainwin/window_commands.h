@@ -9,12 +9,9 @@ void CascadeCommand(EditWindow& window, bool plain);      // "cA"
 void TileCommand(EditWindow& window, bool plain);         // "cI"
 void ZoomCommand(EditWindow& window, bool plain);         // "cM"
 void ArrangeIconsCommand(EditWindow& window, bool plain); // "cR"
-void VerticalTileCommand(EditWindow& window, bool plain); // "AV"
 
-// Window > Cascade / Tile / Zoom and their pop-up twins follow the arrangement; this is the one
-// check mark that Options > Vertical-Tile mode holds.
+// Window > Cascade / Tile / Zoom and their pop-up twins follow MainWindow.Arrangement.
 struct ArrangementMarks {
-  bool VerticalTile = false;
   int IconArrangeCount = 0; // requests to the front end to line up minimised windows
 };
 extern ArrangementMarks Arrangement;

@@ -145,16 +145,17 @@ TEST_F(SettingsTest, PlainTogglesFlipTheirMarks) {
   ASSERT_TRUE(Open("a.txt", "x\r\n"));
   struct Case {
     const char* Code;
-    bool OptionMenu::*Mark;
+    bool MainWindowState::*Mark;
   };
-  for (const Case& c :
-       {Case{"aK", &OptionMenu::AutoBackup}, Case{"cS", &OptionMenu::PromptBeforeAutosave},
-        Case{"cJ", &OptionMenu::SaveOptionsOnClose}}) {
-    const bool before = Options.*c.Mark;
+  for (const Case& c : {Case{"aK", &MainWindowState::BackupFiles},
+                        Case{"cS", &MainWindowState::PromptBeforeAutosave},
+                        Case{"cJ", &MainWindowState::SaveOptionsOnClose},
+                        Case{"AV", &MainWindowState::VerticalTile}}) {
+    const bool before = MainWindow.*c.Mark;
     Run(c.Code);
-    EXPECT_NE(Options.*c.Mark, before) << c.Code;
+    EXPECT_NE(MainWindow.*c.Mark, before) << c.Code;
     Run(c.Code);
-    EXPECT_EQ(Options.*c.Mark, before) << c.Code;
+    EXPECT_EQ(MainWindow.*c.Mark, before) << c.Code;
   }
 }
 

@@ -1,0 +1,22 @@
+// Launching the active HTML page in the web browser.
+#include "mainwin/browser_launch.h"
+
+#include "editor/edit_window.h"
+#include "mainwin/browser.h"
+#include "mainwin/file_commands.h"
+#include "mainwin/message_table.h"
+
+namespace {
+constexpr int kMessageNotHtml = 46;
+} // namespace
+
+void LaunchBrowserCommand(EditWindow& window, bool) {
+  if (window.WindowKind != kWindowKindHtml) {
+    ShowWarning(kMessageNotHtml);
+    return;
+  }
+  // The browser reads the file from disk: an unsaved or treed text would show stale or drawn.
+  if ((window.File.Treed != 0 || window.File.Modified != 0) && !SaveActiveFile(window)) return;
+  if (!SelectBrowser(true)) return;
+  LaunchPage(window.File.FileName);
+}
