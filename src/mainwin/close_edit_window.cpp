@@ -23,8 +23,9 @@ void CloseEditWindow(EditWindow& window) {
         if (&other != &*entry && other.LanguageIndex >= 0) others.push_back(&other.LanguageIndex);
       ReleaseLanguage(entry->LanguageIndex, others);
     }
+    const int index = static_cast<int>(entry - entries.begin());
     entries.erase(entry);
-    RenumberTabs();
+    RenumberTabsFrom(index);
   }
   auto& windows = MainWindow.Windows;
   windows.erase(std::remove_if(windows.begin(), windows.end(),

@@ -1,6 +1,8 @@
 // File tab labels and the window behind each tab.
 #include "mainwin/file_tabs.h"
 
+#include <algorithm>
+
 #include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
@@ -47,9 +49,9 @@ void ToggleTabLabel(int index) {
       IsLong(entry.TabText) ? std::to_string(index + 1) : LongLabel(index + 1, entry.Name);
 }
 
-void RenumberTabs() {
+void RenumberTabsFrom(int index) {
   auto& entries = MainWindow.OpenFileList;
-  for (size_t i = 0; i < entries.size(); ++i) {
+  for (size_t i = std::max(index, 0); i < entries.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     entries[i].TabText =
         IsLong(entries[i].TabText) ? LongLabel(number, entries[i].Name) : std::to_string(number);

@@ -15,7 +15,8 @@ int ActiveTabIndex();
 // The left-button mouse-down on a tab (Zoomed only): its label swaps between the number alone
 // and the number, ":" and the file name. The selected tab stays.
 void ToggleTabLabel(int index);
-// After a tab went: every tab takes its new position as its number, keeping its form.
-void RenumberTabs();
+// After the tab at index went: every later tab takes its new position as its number, keeping its
+// form.
+void RenumberTabsFrom(int index);
 // Picking a tab: the window behind it becomes the active one.
 void SelectTab(int index);
