@@ -7,6 +7,7 @@
 
 #include "commands/number_prompt.h"
 #include "core/line_store.h"
+#include "editor/build_rows.h"
 #include "editor/caret.h"
 #include "editor/cursor_steps.h"
 #include "editor/edit_window.h"
@@ -105,6 +106,8 @@ void GoToLineCommand(EditWindow& window, bool) {
     line = line->Next;
   for (long step = shown - target; step > 0 && line->Prev; --step)
     line = line->Prev;
+  // The row cache tells whether the line is on screen; it may not be built yet.
+  BuildRows(window);
   GoToPosition(window, line, file.CursorCol);
   Session.RepaintFlags = kRepaintAll;
 }
