@@ -9,6 +9,7 @@
 
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "mainwin/main_window_state.h"
 #include "mainwin/session_start.h"
 #include "platform/clipboard.h"
 #include "platform/font_metrics.h"
@@ -64,9 +65,9 @@ int RunGui(int argc, char** argv) {
   {
     MainFrame frame;
     dialogs.SetParent(&frame);
+    // The first tick of the session timer opens them, once the main window is up.
+    MainWindow.CommandLineFiles = files;
     frame.show();
-    for (const std::string& file : files)
-      frame.OpenFile(file);
     status = QApplication::exec();
     dialogs.SetParent(nullptr);
   }

@@ -1,46 +1,189 @@
-// The main window and the routing of MDI activation and closing to the model.
+// The main window and the routing of MDI activation, tabs, timers and closing to the model.
 #include "qt/main_frame.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
-#include "mainwin/main_window_state.h"
+#include "mainwin/autosave.h"
+#include "mainwin/file_tabs.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/session_start.h"
 #include "qt/edit_child.h"
+#include "qt/menu_bar.h"
 
-MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+EditChild* ChildOf(QMdiArea* area, WindowHandle handle) {
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (auto* child = qobject_cast<EditChild*>(sub); child && child->Handle() == handle)
+      return child;
+  return nullptr;
+}
+
+} // namespace
+
+MainFrame::MainFrame(QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea), tabs_(new QTabBar), pellorand_(new QTimer(this)),
+      timer1_(new QTimer(this)) {
   setWindowTitle(QString::fromLatin1(MainWindow.Caption));
-  setCentralWidget(area_);
+  auto* centre = new QWidget;
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(area_, 1);
+  layout->addWidget(tabs_);
+  setCentralWidget(centre);
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
+  tabs_->hide();
+  tabs_->installEventFilter(this);
+  menus_ = new MenuBar(menuBar(), [this] { Sync(); });
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (syncing_) return;
+    SelectTab(index);
+    Sync();
+  });
+  pellorand_->setInterval(300);
+  connect(pellorand_, &QTimer::timeout, this, [this] {
+    PellorandTick(Now());
+    Sync();
+  });
+  timer1_->setInterval(50);
+  connect(timer1_, &QTimer::timeout, this, [this] {
+    EditWindow* window = Session.ActiveEdit;
+    const std::string before = window ? window->Screen.Status.Timeout.Caption : std::string();
+    Timer1Tick(Now());
+    if (window && Session.ActiveEdit == window && before != window->Screen.Status.Timeout.Caption)
+      if (EditChild* child = ChildOf(area_, window->Handle)) child->widget()->update();
+  });
 }
 
 // The area activates its remaining children while it is torn down, after this frame is gone.
 MainFrame::~MainFrame() {
   disconnect(area_, nullptr, this, nullptr);
+  disconnect(tabs_, nullptr, this, nullptr);
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    disconnect(sub, nullptr, this, nullptr);
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (MainWindow.Stage != StartupStage::Launched) return;
+  ActivateMainWindow();
+  pellorand_->start();
 }
 
 bool MainFrame::OpenFile(const std::string& path) {
   MainWindow.FileNameBuffer = path;
-  if (!OpenEditWindow(true) || !Session.ActiveEdit) return false;
-  auto* child = new EditChild(*Session.ActiveEdit);
-  area_->addSubWindow(child);
-  child->showMaximized();
-  return true;
+  const bool opened = OpenEditWindow(true) && Session.ActiveEdit;
+  Sync();
+  return opened;
+}
+
+void MainFrame::Sync() {
+  syncing_ = true;
+  bool added = false;
+  for (EditWindow* window : OpenWindows()) {
+    if (ChildOf(area_, window->Handle)) continue;
+    auto* child = new EditChild(*window);
+    area_->addSubWindow(child);
+    child->show();
+    // A closed child leaves its tab behind until the model has let its window go.
+    connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });
+    added = true;
+  }
+  const std::vector<std::string> labels = TabLabels();
+  while (tabs_->count() > static_cast<int>(labels.size()))
+    tabs_->removeTab(tabs_->count() - 1);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const QString label = QString::fromLocal8Bit(labels[i]);
+    if (static_cast<int>(i) >= tabs_->count())
+      tabs_->addTab(label);
+    else if (tabs_->tabText(static_cast<int>(i)) != label)
+      tabs_->setTabText(static_cast<int>(i), label);
+  }
+  if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
+  if (EditWindow* active = Session.ActiveEdit)
+    if (EditChild* child = ChildOf(area_, active->Handle);
+        child && area_->activeSubWindow() != child)
+      area_->setActiveSubWindow(child);
+  Arrange(added);
+  if (windowTitle() != QString::fromLatin1(MainWindow.Caption))
+    setWindowTitle(QString::fromLatin1(MainWindow.Caption));
+  menus_->Refresh();
+  const bool editing = !OpenWindows().empty();
+  if (editing && !timer1_->isActive()) timer1_->start();
+  if (!editing && timer1_->isActive()) timer1_->stop();
+  syncing_ = false;
+}
+
+void MainFrame::Arrange(bool again) {
+  const WindowArrangement wanted = MainWindow.Arrangement;
+  tabs_->setVisible(wanted == WindowArrangement::Zoomed && !OpenWindows().empty());
+  if (wanted == shownArrangement_ && !again) return;
+  shownArrangement_ = wanted;
+  switch (wanted) {
+  case WindowArrangement::Tiled:
+    for (QMdiSubWindow* sub : area_->subWindowList())
+      sub->showNormal();
+    area_->tileSubWindows();
+    break;
+  case WindowArrangement::Cascaded:
+    for (QMdiSubWindow* sub : area_->subWindowList())
+      sub->showNormal();
+    area_->cascadeSubWindows();
+    break;
+  case WindowArrangement::Zoomed:
+    for (QMdiSubWindow* sub : area_->subWindowList())
+      sub->showMaximized();
+    break;
+  }
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_ && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int index = tabs_->tabAt(mouse->position().toPoint());
+    // A press on the selected tab swaps its label; a press on another one selects it as usual.
+    if (mouse->button() == Qt::LeftButton && index >= 0 && index == tabs_->currentIndex()) {
+      ToggleTabLabel(index);
+      Sync();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::ChildActivated(QMdiSubWindow* child) {
   const auto* edit = qobject_cast<EditChild*>(child);
-  if (!edit) return;
+  if (!edit || syncing_) return;
   if (EditWindow* window = FindWindow(edit->Handle())) ActivateEditWindow(*window);
+  Sync();
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
   area_->closeAllSubWindows();
-  if (area_->subWindowList().isEmpty())
-    event->accept();
-  else
+  if (!area_->subWindowList().isEmpty()) {
     event->ignore();
+    return;
+  }
+  pellorand_->stop();
+  timer1_->stop();
+  CloseMainWindow();
+  event->accept();
 }

@@ -1,11 +1,16 @@
-// The main window: an MDI area holding one child per open edit window.
+// The main window: menus, an MDI area holding one child per open edit window, and the file tabs.
 #pragma once
 
 #include <QMainWindow>
 #include <string>
 
+#include "mainwin/main_window_state.h"
+
+class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
+class QTabBar;
+class QTimer;
 
 class MainFrame : public QMainWindow {
   Q_OBJECT
@@ -16,11 +21,25 @@ public:
   // Opens the existing file in a new child window; false when no window was opened.
   bool OpenFile(const std::string& path);
   QMdiArea* Area() const { return area_; }
+  QTabBar* Tabs() const { return tabs_; }
+  // Brings the screen in line with the model: a child for every new edit window, the tab labels
+  // and selection, the arrangement, the caption and the menus.
+  void Sync();
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void ChildActivated(QMdiSubWindow* child);
+  // Follows the model's arrangement; again arranges the children even when it did not change.
+  void Arrange(bool again);
   QMdiArea* area_;
+  QTabBar* tabs_;
+  MenuBar* menus_;
+  QTimer* pellorand_;
+  QTimer* timer1_;
+  WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
+  bool syncing_ = false;
 };
