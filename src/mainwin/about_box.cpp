@@ -1,7 +1,7 @@
 // The About box.
 #include "mainwin/about_box.h"
 
-#include "mainwin/dialog_help.h"
+#include "mainwin/help_pages.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -26,7 +26,7 @@ void HoverAboutIcon(AboutForm& form) {
 
 void ClickAboutLink(int link) {
   if (link < 0 || link >= static_cast<int>(kAboutLinks.size())) return;
-  DialogHelp(kAboutLinks[static_cast<size_t>(link)].HelpContext);
+  FormHelp(kAboutLinks[static_cast<size_t>(link)].HelpContext);
 }
 
 void InstallAboutBoxView(AboutBoxView view) {

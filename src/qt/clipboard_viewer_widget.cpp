@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "mainwin/dialog_help.h"
+#include "mainwin/help_pages.h"
 #include "qt/cp437.h"
 #include "qt/unicode_to_cp437.h"
 
@@ -110,7 +110,7 @@ ClipboardViewerWidget::ClipboardViewerWidget(ClipboardViewerForm& form, QWidget*
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { DialogHelp(kClipboardViewerHelp); });
+  connect(help, &QPushButton::clicked, this, [] { FormHelp(kClipboardViewerHelp); });
   ActivateClipboardViewer(Form);
   Refresh();
 }

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/session_options.h"
-#include "mainwin/dialog_help.h"
+#include "mainwin/help_pages.h"
 #include "qt/cp437.h"
 #include "qt/unicode_to_cp437.h"
 
@@ -126,7 +126,7 @@ FileDialogWidget::FileDialogWidget(FileDialogForm& form, QWidget* parent)
 
   connect(ok, &QPushButton::clicked, this, &FileDialogWidget::Ok);
   connect(cancel, &QPushButton::clicked, this, &FileDialogWidget::Cancel);
-  connect(help, &QPushButton::clicked, this, [this] { DialogHelp(Form.HelpNumber); });
+  connect(help, &QPushButton::clicked, this, [this] { FormHelp(Form.HelpNumber); });
   connect(Name, &QLineEdit::returnPressed, this, [this] {
     TakeName();
     ApplyNameField(Form);

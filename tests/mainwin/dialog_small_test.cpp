@@ -4,15 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "core/session_options.h"
 #include "mainwin/about_box.h"
 #include "mainwin/clipboard_viewer.h"
-#include "mainwin/dialog_help.h"
 #include "mainwin/input_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/new_file_dialog.h"
 #include "platform/headless_clipboard.h"
+#include "platform/headless_launcher.h"
 #include "platform/headless_window_capture.h"
 #include "support/captured_dialogs.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -81,24 +83,26 @@ TEST(InputDialog, ShowsEnterBeforeTheCallersCaption) {
   EXPECT_EQ(InputDialog.Entry, "4");
 }
 
-std::vector<int> openedHelp;
-void RecordHelp(int context) {
-  openedHelp.push_back(context);
-}
-
-TEST(DialogHelp, OpensThePageOrSaysThereIsNone) {
-  CapturedDialogs dialogs;
-  openedHelp.clear();
-  DialogHelp(299);
-  EXPECT_EQ(dialogs.TakeOutput(), "message 32: No Help provided for this topic\n");
-  InstallHelpPageOpener(RecordHelp);
-  DialogHelp(0);
-  EXPECT_EQ(dialogs.TakeOutput(), "message 32: No Help provided for this topic\n");
+TEST(AboutBox, LinksOpenTheirHelpPagesInTheBrowser) {
+  ScratchFolder scratch;
+  const std::string programFolder = Session.ProgramFolder;
+  const std::string browser = Session.BrowserCommand;
+  Session.ProgramFolder = scratch.Path.string() + "/";
+  const std::string program = scratch.Write("browser", "");
+  Session.BrowserCommand = program + " **";
+  HeadlessLauncher launcher;
+  InstallLauncher(&launcher);
   ClickAboutLink(0);
   ClickAboutLink(2);
   ClickAboutLink(3);
-  InstallHelpPageOpener(nullptr);
-  EXPECT_EQ(openedHelp, (std::vector<int>{1200, 350}));
+  InstallLauncher(nullptr);
+  Session.ProgramFolder = programFolder;
+  Session.BrowserCommand = browser;
+  ASSERT_EQ(launcher.Requests.size(), 2u);
+  EXPECT_EQ(launcher.Requests[0].Program, program);
+  EXPECT_EQ(launcher.Requests[0].Arguments,
+            std::vector<std::string>{scratch.Path.string() + "/qmhelp/shelp0.htm"});
+  EXPECT_EQ(launcher.Requests[1].Arguments, launcher.Requests[0].Arguments);
 }
 
 TEST(AboutBox, LinksSwitchColourUnderTheMouseAndTheIconResetsThem) {
