@@ -1,0 +1,51 @@
+// The toolbar drawn from its model: three sections in the fixed bar or in the floating panel.
+#pragma once
+
+#include <QFrame>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <string>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QToolButton;
+struct ToolbarControl;
+
+class ToolbarWidget : public QWidget {
+  Q_OBJECT
+public:
+  // The fixed bar is a child of parent along its top; the floating panel floats over parent.
+  explicit ToolbarWidget(QWidget* parent);
+
+  // Shows the model's state: where the sections are, which panels, captions, checks, hints.
+  void Refresh();
+  QFrame* FloatPanel() const { return float_; }
+  // The control of that name, or none.
+  QWidget* Control(const std::string& name) const;
+
+signals:
+  // A button, box or list sent its command code.
+  void CodeClicked(const std::string& code);
+  // The right mouse button went down on a speed button: the help page for that number.
+  void HelpRequested(int helpNumber);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QWidget* AddSection(QWidget* parent, std::span<const ToolbarControl> controls, int width);
+  QWidget* left_;
+  QWidget* centre_;
+  QWidget* html_;
+  QWidget* code_;
+  QWidget* right_;
+  QFrame* float_;
+  QPushButton* floatButton_;
+  QPushButton* assistButton_;
+  QComboBox* developers_;
+  std::map<std::string, QWidget*> controls_;
+  std::map<QObject*, const ToolbarControl*> byWidget_;
+};
