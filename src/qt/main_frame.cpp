@@ -118,11 +118,14 @@ void MainFrame::Sync() {
       tabs_->setTabText(static_cast<int>(i), label);
   }
   if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
-  if (EditWindow* active = Session.ActiveEdit)
-    if (EditChild* child = ChildOf(area_, active->Handle);
-        child && area_->activeSubWindow() != child)
-      area_->setActiveSubWindow(child);
+  // Arranging activates and focuses the children in turn: the active window stays the active one.
+  const WindowHandle active = Session.ActiveWindow;
   Arrange(added);
+  if (EditWindow* window = FindWindow(active)) {
+    ActivateEditWindow(*window);
+    if (EditChild* child = ChildOf(area_, active); child && area_->activeSubWindow() != child)
+      area_->setActiveSubWindow(child);
+  }
   if (windowTitle() != QString::fromLatin1(MainWindow.Caption))
     setWindowTitle(QString::fromLatin1(MainWindow.Caption));
   menus_->Refresh();
