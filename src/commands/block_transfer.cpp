@@ -49,10 +49,9 @@ std::string TargetTextAfterRemoval(const EditWindow& window, const BlockRows& ro
 }
 } // namespace
 
-bool TargetAccepted(const EditWindow& window, bool forMove) {
+bool TargetAccepted(const EditWindow& window, const BlockRows& rows, bool forMove) {
   const FileRec& file = window.File;
   const bool here = Session.BlockWindow == window.Handle;
-  const BlockRows rows = RowsOfBlock();
   if (!rows.Rect) {
     if (here && InsideBlock(file.CurLine, file.CursorCol, forMove)) {
       ShowWarning(kMessageCursorInBlock);
@@ -76,18 +75,20 @@ void DirectCopyCommand(EditWindow& window, bool) {
   if (!window.InsertMode && TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo,
                                              kOverwriteQuestion) != BoxAnswer::Yes)
     return;
-  if (!TargetAccepted(window, false)) {
+  const BlockRows rows = RowsOfBlock();
+  if (!TargetAccepted(window, rows, false)) {
     ShowWarning(kMessageCopyOutside);
     return;
   }
   ClearDisplayElsewhere(window);
-  LayDownAtCursor(window, RowsOfBlock(), "Block Copy");
+  LayDownAtCursor(window, rows, "Block Copy");
 }
 
 void DirectMoveCommand(EditWindow& window, bool) {
-  if (RefusedInTrim(window) || BlockEmpty() || !TargetAccepted(window, true)) return;
-  ClearDisplayElsewhere(window);
+  if (RefusedInTrim(window) || BlockEmpty()) return;
   const BlockRows rows = RowsOfBlock();
+  if (!TargetAccepted(window, rows, true)) return;
+  ClearDisplayElsewhere(window);
   EditWindow* source = BlockHolder();
   FileRec& file = window.File;
   // Where the target stands once the source text is gone, when both lie in this window.
