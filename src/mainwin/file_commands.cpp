@@ -65,11 +65,20 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   return saved && file.Modified == 0;
 }
 
-std::string Lower(std::string text, bool upper) {
+std::string CaseOf(std::string text, bool upper) {
   std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char c) {
     return static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
   });
   return text;
+}
+
+// The files picked in the list, else the one file the dialog chose; a mask picks none by itself.
+std::vector<std::string> SelectedPaths(const FileDialogForm& form, const std::string& chosen) {
+  std::vector<std::string> paths;
+  for (const std::string& name : form.Selected)
+    paths.push_back(name.starts_with('/') ? name : form.Folder + name);
+  if (paths.empty() && chosen.find_first_of("*?") == std::string::npos) paths.push_back(chosen);
+  return paths;
 }
 
 bool Exists(const std::string& path) {
@@ -131,14 +140,16 @@ void CloseFileCommand(EditWindow& window, bool) {
 void RenameFileCommand(EditWindow& window, bool) {
   FileDialogForm form = NewFileDialog(FileDialogMode::Rename, window.File.FileName);
   if (RunFileDialog(form) == kFileDialogCancelled) return;
+  const std::string chosen = MainWindow.FileNameBuffer;
   if (form.LowerChecked || form.UpperChecked) {
-    for (const std::string& name : form.Selected)
-      RenameTo(form.Folder + name, form.Folder + Lower(name, form.UpperChecked));
+    for (const std::string& path : SelectedPaths(form, chosen)) {
+      const size_t name = path.rfind('/') + 1;
+      RenameTo(path, path.substr(0, name) + CaseOf(path.substr(name), form.UpperChecked));
+    }
     return;
   }
-  if (form.Name.find('*') != std::string::npos) return;
-  const std::string chosen = form.Folder + form.Name;
-  std::string initial = form.Name;
+  std::string initial = chosen.substr(chosen.rfind('/') + 1);
+  if (initial.find('*') != std::string::npos) return;
   for (;;) {
     const std::optional<std::string> entry =
         TheDialogs().Prompt("new name for file " + chosen, "", initial);
@@ -156,9 +167,9 @@ void RenameFileCommand(EditWindow& window, bool) {
 void DeleteFileCommand(EditWindow& window, bool) {
   FileDialogForm form = NewFileDialog(FileDialogMode::Delete, window.File.FileName);
   if (RunFileDialog(form) == kFileDialogCancelled) return;
-  for (const std::string& name : form.Selected) {
+  for (const std::string& path : SelectedPaths(form, MainWindow.FileNameBuffer)) {
     std::error_code ec;
-    std::filesystem::remove(form.Folder + name, ec);
+    std::filesystem::remove(path, ec);
   }
 }
 

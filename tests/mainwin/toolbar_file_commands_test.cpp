@@ -133,6 +133,47 @@ TEST_F(FileCommandTest, CloseAsksAboutUnsavedChanges) {
   EXPECT_EQ(ScratchFolder::Read(Path("a.txt")), "one\r\n");
 }
 
+TEST_F(FileCommandTest, RenameAsksForTheNewNameUntilItIsFree) {
+  ASSERT_TRUE(Open("a.txt", "one\r\n"));
+  scratch.Write("old.txt", "old\r\n");
+  scratch.Write("taken.txt", "taken\r\n");
+  dialogs.Answer("text:" + Path("old.txt"));
+  dialogs.Answer("text:taken.txt");
+  dialogs.Answer("text:new.txt");
+  Run("AN");
+  const std::string out = dialogs.Output();
+  EXPECT_NE(out.find("Rename file"), std::string::npos);
+  EXPECT_NE(out.find("question: new name for file " + Path("old.txt") + " -> text:taken.txt"),
+            std::string::npos);
+  EXPECT_NE(out.find("message: taken.txt already exists"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Path("old.txt")));
+  EXPECT_EQ(ScratchFolder::Read(Path("new.txt")), "old\r\n");
+  EXPECT_EQ(ScratchFolder::Read(Path("taken.txt")), "taken\r\n");
+}
+
+TEST_F(FileCommandTest, RenameCancelledKeepsTheFile) {
+  ASSERT_TRUE(Open("a.txt", "one\r\n"));
+  scratch.Write("old.txt", "old\r\n");
+  dialogs.Answer("text:" + Path("old.txt"));
+  dialogs.Answer("cancel");
+  Run("AN");
+  EXPECT_TRUE(std::filesystem::exists(Path("old.txt")));
+}
+
+TEST_F(FileCommandTest, DeleteRemovesTheChosenFile) {
+  ASSERT_TRUE(Open("a.txt", "one\r\n"));
+  scratch.Write("gone.txt", "x\r\n");
+  scratch.Write("kept.txt", "x\r\n");
+  dialogs.Answer("text:" + Path("gone.txt"));
+  Run("AZ");
+  EXPECT_NE(dialogs.Output().find("Delete file"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Path("gone.txt")));
+  EXPECT_TRUE(std::filesystem::exists(Path("kept.txt")));
+  dialogs.Answer("cancel");
+  Run("AZ");
+  EXPECT_TRUE(std::filesystem::exists(Path("kept.txt")));
+}
+
 TEST_F(FileCommandTest, WindowImagesAskHowToScale) {
   ASSERT_TRUE(Open("a.txt", "one\r\n"));
   struct Case {
