@@ -9,6 +9,10 @@
 void InsertModeCommand(EditWindow& window, bool) {
   window.InsertMode = !window.InsertMode;
   window.File.CaretWidth = window.InsertMode ? 2 : window.File.CharWidth;
+  // The cross-hair shows the mode too: the last attribute's foreground in overwrite mode, its
+  // background in insert mode.
+  const uint8_t attr = window.File.ExtraAttr;
+  window.Screen.CrossColour = window.InsertMode ? (attr & 0x0F) : (attr >> 4);
   UpdateStatusBar(window);
   Session.RepaintFlags = kRepaintPlaceCursor;
 }

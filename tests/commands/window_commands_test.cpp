@@ -144,4 +144,19 @@ TEST_F(WindowCommandTest, CrossHairReplacesTheCaretAndGivesItBack) {
   EXPECT_NE(Window.File.CaretState, kCaretCrossHair);
 }
 
+TEST_F(WindowCommandTest, InsertModeShowsInTheCrossHairColour) {
+  LoadNumbered();
+  Window.File.ExtraAttr = 0x9E; // red on aqua
+  Window.File.CharWidth = 8;
+  Run("IN");
+  EXPECT_FALSE(Window.InsertMode);
+  EXPECT_EQ(Window.Screen.CrossColour, 0x9);
+  EXPECT_EQ(Window.File.CaretWidth, 8);
+  EXPECT_EQ(Window.Screen.Status.InsOvr.Caption, "Overwrite");
+  Run("IN");
+  EXPECT_EQ(Window.Screen.CrossColour, 0xE);
+  EXPECT_EQ(Window.File.CaretWidth, 2);
+  EXPECT_EQ(Window.Screen.Status.InsOvr.Caption, "Insert");
+}
+
 } // namespace
