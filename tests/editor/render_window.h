@@ -23,6 +23,11 @@ protected:
     Session.ActiveFile = &Window.File;
     Session.RedDots = true;
     Session.GoldDots = true;
+    // Fixed colours, so that the literals below do not follow the shipped defaults.
+    FileRec& file = Window.File;
+    file.TextAttr = file.BlankAttr = 0xE0;
+    file.BlockAttr = 0x0E;
+    file.TreeAttr = 0xB0;
   }
 
   // Replaces the window's text; the view is rows by cols cells of 8 by 16 pixels.

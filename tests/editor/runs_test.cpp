@@ -170,7 +170,7 @@ TEST_F(RunsTest, SixtyColourChangesKeepFortyNineRunsAndTheLastToTheEnd) {
     EXPECT_EQ(row.Runs.EndCol[i], i + 1);
     EXPECT_EQ(row.Runs.Attr[i], (i + 1) % 2 ? 0x1E : 0x2E);
   }
-  EXPECT_EQ(row.Runs.Attr[kMaxRuns - 1], Window.File.TextAttr);
+  EXPECT_EQ(row.Runs.Attr[kMaxRuns - 1], 0xE0);
   EXPECT_EQ(row.Runs.EndCol[kMaxRuns - 1], 255);
 }
 
