@@ -10,6 +10,7 @@
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
+#include "mainwin/dialog_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/message_table.h"
 #include "mainwin/open_edit_window.h"
@@ -124,6 +125,7 @@ void RunMenuCode(const std::string& code) {
     ProcessKey(*window, code);
     return;
   }
+  if (RunWindowlessDialogCode(code)) return;
   RunWindowlessToggle(code);
 }
 

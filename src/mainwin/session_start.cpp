@@ -7,6 +7,7 @@
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/close_edit_window.h"
+#include "mainwin/dialog_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -19,6 +20,7 @@ void StartSession(const std::string& programPath) {
   InitSessionDefaults(programPath);
   InstallCommandFamilies();
   InstallMainWindowCommands();
+  InstallDialogCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {

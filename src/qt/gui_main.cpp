@@ -2,6 +2,8 @@
 #include "qt/gui_main.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/launcher.h"
 #include "platform/printer.h"
 #include "platform/timers.h"
+#include "qt/dialog_widgets.h"
 #include "qt/main_frame.h"
 #include "qt/qt_clipboard.h"
 #include "qt/qt_dialogs.h"
@@ -23,11 +26,13 @@
 #include "qt/qt_launcher.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_timers.h"
+#include "qt/qt_window_capture.h"
 
 int RunGui(int argc, char** argv) {
   std::string home;
   std::vector<std::string> files;
   bool filesOnly = false;
+  bool quitOnFirstPaint = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (filesOnly || !arg.starts_with("--")) {
@@ -37,6 +42,8 @@ int RunGui(int argc, char** argv) {
     } else if (arg == "--help") {
       std::cout << kUsageText;
       return 0;
+    } else if (arg == "--quit-on-first-paint") {
+      quitOnFirstPaint = true;
     } else if (arg == "--home" && i + 1 < argc && *argv[i + 1]) {
       home = argv[++i];
     } else {
@@ -65,10 +72,18 @@ int RunGui(int argc, char** argv) {
   {
     MainFrame frame;
     dialogs.SetParent(&frame);
+    QtWindowCapture capture(&frame, [&frame]() -> QWidget* {
+      QMdiSubWindow* active = frame.Area()->activeSubWindow();
+      return active ? active->widget() : nullptr;
+    });
+    InstallWindowCapture(&capture);
+    InstallDialogWidgets();
     // The first tick of the session timer opens them, once the main window is up.
     MainWindow.CommandLineFiles = files;
+    if (quitOnFirstPaint) frame.QuitOnFirstPaint();
     frame.show();
     status = QApplication::exec();
+    InstallWindowCapture(nullptr);
     dialogs.SetParent(nullptr);
   }
   EndSession();
