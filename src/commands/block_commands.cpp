@@ -133,7 +133,6 @@ void HideBlockCommand(EditWindow&, bool) {
 
 void BlockStyleCommand(EditWindow&, bool) {
   Session.BlockRect = !Session.BlockRect;
-  Session.BlockRectStyle = Session.BlockRect;
   Session.RepaintFlags = kRepaintAll;
   if (EditWindow* holder = BlockHolder(); holder && holder != Session.ActiveEdit)
     Refresh(*holder, true);

@@ -46,7 +46,6 @@ struct SessionOptions {
   LineRec* BlockEndLine = nullptr;
   int32_t BlockEndCol = 0; // exclusive
   bool BlockHidden = true;
-  bool BlockRectStyle = true; // rectangular block style ("AK"); false = line-wrap style
 
   // Jump-to markers 1..9 (index 0..8) and the set of defined ones.
   std::array<MarkerEntry, 9> MarkerTable{};

@@ -593,7 +593,7 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   Session.BlockBeginLine = lines.Head;
   Session.BlockBeginCol = 1;
   Session.BlockEndLine = lines.Tail;
-  Session.BlockEndCol = Session.BlockRectStyle ? 1 : Length(lines.Tail) + 1;
+  Session.BlockEndCol = Session.BlockRect ? 1 : Length(lines.Tail) + 1;
   Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = Session.ActiveWindow;
   RecordUndo(Session.ActiveSerial, lines.Head, lines.Tail, 'D', "Insert File",
              std::to_string(file.CurLineNo + 1));

@@ -67,7 +67,7 @@ bool RunWindowlessToggle(std::string_view code) {
   else if (code == "AV")
     MainWindow.VerticalTile = !MainWindow.VerticalTile;
   else if (code == "AK")
-    Session.BlockRectStyle = Session.BlockRect = !Session.BlockRect;
+    Session.BlockRect = !Session.BlockRect;
   else if (code == "aY")
     Session.RecoveryOn = !Session.RecoveryOn;
   else if (code == "aZ")

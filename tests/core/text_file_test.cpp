@@ -274,7 +274,7 @@ TEST_F(TextFile, InsertMakesTheBlock) {
   File.CursorRow = 2;
   File.CursorCol = 4;
   Session.ActiveWindow = 7;
-  Session.BlockRectStyle = false;
+  Session.BlockRect = false;
   Spit(Dir / "ins.txt", "new one\r\nnew two\r\n");
   ASSERT_TRUE(ReadFile(File, (Dir / "ins.txt").string(), true));
   EXPECT_EQ(TextsOf(File), (Texts{"top", "cursor", "new one", "new two", "bottom"}));
