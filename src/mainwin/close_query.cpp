@@ -4,6 +4,7 @@
 #include "editor/edit_window.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
+#include "mainwin/save_file_as.h"
 #include "platform/dialogs.h"
 #include "structure/tree_trim_mode.h"
 
@@ -25,7 +26,7 @@ bool CloseQuery(EditWindow& window) {
     return false;
   }
   // A file not yet named needs the save-as dialog; until the user picks a name it stays open.
-  if (file.FileName.empty() || file.FileName.front() != '/') return false;
+  if (file.FileName.empty() || file.FileName.front() != '/') return SaveFileAs(window, false);
   // A failed save keeps the window, so that the changes are not lost with it.
   return WriteFile(file, file.FileName, false, true, false, false, SaveContextOf(window));
 }

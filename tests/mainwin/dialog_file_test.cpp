@@ -5,6 +5,7 @@
 
 #include "core/line_store.h"
 #include "editor/edit_window.h"
+#include "mainwin/close_query.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
@@ -385,6 +386,27 @@ TEST_F(FileDialogTest, RunReportsCancelAndEmptiesTheName) {
   FileDialogForm unanswered = NewFileDialog(FileDialogMode::Open);
   EXPECT_EQ(RunFileDialog(unanswered), kFileDialogCancelled);
   EXPECT_TRUE(dialogs.HadUnanswered());
+}
+
+TEST_F(FileDialogTest, ClosingAnUnnamedFileSavesItThroughTheDialog) {
+  for (const bool named : {false, true}) {
+    MainWindow.FileNameBuffer = "draft.txt";
+    ASSERT_TRUE(OpenEditWindow(false));
+    EditWindow& window = *Session.ActiveEdit;
+    window.File.Modified = 1;
+    dialogs.Answer("yes");
+    if (named) {
+      dialogs.Answer("text:draft.txt");
+      dialogs.Answer("yes");
+    } else {
+      dialogs.Answer("cancel");
+    }
+    EXPECT_EQ(CloseQuery(window), named);
+    EXPECT_EQ(std::filesystem::exists(folder + "draft.txt"), named);
+    EXPECT_FALSE(dialogs.HadUnanswered());
+  }
+  EXPECT_NE(dialogs.Output().find("question: Save draft.txt as... / " + folder + "draft.txt -> "),
+            std::string::npos);
 }
 
 } // namespace
