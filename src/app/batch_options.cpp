@@ -13,6 +13,8 @@ const char* const kUsageText =
     "       quorvane --batch [OPTION]... FILE...\n"
     "\n"
     "Without --batch the editor opens a window with one edit window per existing FILE.\n"
+    "(--quit-on-first-paint ends it once the first edit window has been drawn, for measuring\n"
+    "the start-up.)\n"
     "\n"
     "Batch mode runs the same session with nothing on screen: the session defaults, then every\n"
     "FILE that exists is opened in argument order (the last one is active), then the options\n"

@@ -1,6 +1,7 @@
 // The main window and the routing of MDI activation, tabs, timers and closing to the model.
 #include "qt/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,6 +86,11 @@ void MainFrame::showEvent(QShowEvent* event) {
   if (MainWindow.Stage != StartupStage::Launched) return;
   ActivateMainWindow();
   pellorand_->start();
+  // The first tick opens the command-line files: it runs as soon as the window is up.
+  QTimer::singleShot(0, this, [this] {
+    PellorandTick(Now());
+    Sync();
+  });
 }
 
 bool MainFrame::OpenFile(const std::string& path) {
@@ -105,6 +111,7 @@ void MainFrame::Sync() {
     // A closed child leaves its tab behind until the model has let its window go.
     connect(child, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });
+    if (quitOnFirstPaint_) child->widget()->installEventFilter(this);
     added = true;
   }
   const std::vector<std::string> labels = TabLabels();
@@ -159,6 +166,10 @@ void MainFrame::Arrange(bool again) {
 }
 
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (quitOnFirstPaint_ && event->type() == QEvent::Paint && watched != tabs_) {
+    quitOnFirstPaint_ = false;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  }
   if (watched == tabs_ && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const int index = tabs_->tabAt(mouse->position().toPoint());

@@ -25,6 +25,8 @@ public:
   // Brings the screen in line with the model: a child for every new edit window, the tab labels
   // and selection, the arrangement, the caption and the menus.
   void Sync();
+  // Quits the application once the first edit window has painted (start-up measurements).
+  void QuitOnFirstPaint() { quitOnFirstPaint_ = true; }
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -42,4 +44,5 @@ private:
   QTimer* timer1_;
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
   bool syncing_ = false;
+  bool quitOnFirstPaint_ = false;
 };
