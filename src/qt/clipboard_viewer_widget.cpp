@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "mainwin/help_pages.h"
@@ -37,6 +38,8 @@ ClipboardViewerWidget::ClipboardViewerWidget(ClipboardViewerForm& form, QWidget*
   Text = new QPlainTextEdit(this);
   Text->setObjectName("memClip");
   Text->setToolTip("This Clipboard text can be edited");
+  Text->installEventFilter(this);
+  Text->viewport()->installEventFilter(this);
   ImageBox = new QScrollArea(this);
   ImageBox->setObjectName("scrImage");
   Image = new QLabel;
@@ -113,6 +116,17 @@ ClipboardViewerWidget::ClipboardViewerWidget(ClipboardViewerForm& form, QWidget*
   connect(help, &QPushButton::clicked, this, [] { FormHelp(kClipboardViewerHelp); });
   ActivateClipboardViewer(Form);
   Refresh();
+}
+
+bool ClipboardViewerWidget::eventFilter(QObject* watched, QEvent* event) {
+  // The viewer edits the text as a whole: a key or mouse release leaves no selection behind.
+  if ((watched == Text || watched == Text->viewport()) &&
+      (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
+    QTextCursor cursor = Text->textCursor();
+    cursor.clearSelection();
+    Text->setTextCursor(cursor);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ClipboardViewerWidget::Refresh() {

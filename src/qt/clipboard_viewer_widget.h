@@ -24,6 +24,9 @@ public:
   QLabel* ChangedLabel() const { return Changed; }
   QLabel* SizeLabel() const { return Size; }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   ClipboardViewerForm& Form;
   QPlainTextEdit* Text;

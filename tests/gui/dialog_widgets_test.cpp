@@ -143,6 +143,17 @@ TEST_F(ClipboardWindow, ANewTextBlockTypedGoesToTheClipboard) {
   EXPECT_EQ(clipboard.Text(), "abc");
 }
 
+TEST_F(ClipboardWindow, AKeyReleaseLeavesNoSelection) {
+  clipboard.SetText("abcdef");
+  ClipboardViewerForm form;
+  ClipboardViewerWidget dialog(form);
+  dialog.show();
+  dialog.TextBox()->selectAll();
+  QTest::keyRelease(dialog.TextBox(), Qt::Key_Shift);
+  EXPECT_FALSE(dialog.TextBox()->textCursor().hasSelection());
+  EXPECT_EQ(clipboard.Text(), "abcdef");
+}
+
 TEST_F(ClipboardWindow, AMainWindowPictureHidesTheText) {
   ClipboardViewerForm form;
   ClipboardViewerWidget dialog(form);
