@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "commands/command_table.h"
+#include "core/file_rec.h"
 #include "core/session_options.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/floating_panel.h"
@@ -169,8 +170,12 @@ void ToolbarWidget::Refresh() {
                                                  {"chkcNToolHint", t.Hints}};
   for (const auto& [name, on] : checks)
     if (auto* box = qobject_cast<QCheckBox*>(Control(name))) box->setChecked(on);
+  // The tree-trim and chart buttons stay down while the active window is in that mode.
+  const FileRec* file = Session.ActiveFile;
   for (const auto& [name, on] :
-       {std::pair{"spdPHHTML", t.HtmlPressed}, std::pair{"spdPCCode", !t.HtmlPressed}}) {
+       {std::pair{"spdPHHTML", t.HtmlPressed}, std::pair{"spdPCCode", !t.HtmlPressed},
+        std::pair{"spdATTreeTrim", file && file->TrimLevel != 0},
+        std::pair{"spdaTStructChart", file && file->ChartBox != nullptr}}) {
     if (auto* button = qobject_cast<QToolButton*>(Control(name))) {
       button->setCheckable(true);
       button->setChecked(on);
@@ -184,21 +189,23 @@ void ToolbarWidget::Refresh() {
 }
 
 bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {
-  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
   if (watched == float_) {
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-      GrabPanel(mouse->position().toPoint().x(), mouse->position().toPoint().y());
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+      GrabPanel(at.x(), at.y());
       return true;
     }
-    if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
-      const QPoint at = mouse->position().toPoint();
+    if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
       Toolbar.FloatPlace = DragPanel(Toolbar.FloatPlace, at.x(), at.y());
       float_->move(Toolbar.FloatPlace.X, Toolbar.FloatPlace.Y);
       return true;
     }
     return false;
   }
-  if (event->type() != QEvent::MouseButtonPress || mouse->button() != Qt::RightButton) return false;
+  if (type != QEvent::MouseButtonPress || mouse->button() != Qt::RightButton) return false;
   const auto found = byWidget_.find(watched);
   if (found == byWidget_.end()) return false;
   const ToolbarControl& control = *found->second;

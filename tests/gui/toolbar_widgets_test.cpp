@@ -72,10 +72,14 @@ TEST_F(ToolbarWidgetTest, TheModelPlacesTheSectionsAndTheBoxes) {
   auto* flat = qobject_cast<QToolButton*>(toolbar.Control("spdFDTree"));
   ASSERT_TRUE(flat);
   EXPECT_TRUE(flat->autoRaise());
+  auto* trim = qobject_cast<QToolButton*>(toolbar.Control("spdATTreeTrim"));
+  EXPECT_FALSE(trim->isChecked());
+  Session.ActiveFile->TrimLevel = 1;
   Run("TZ");
   Run("aO");
   Run("AF");
   toolbar.Refresh();
+  EXPECT_TRUE(trim->isChecked());
   EXPECT_FALSE(flat->autoRaise());
   EXPECT_FALSE(qobject_cast<QCheckBox*>(toolbar.Control("chkTZTBarZoomToggle"))->isChecked());
   EXPECT_TRUE(toolbar.Control("spdCQParSpan")->isVisible());
