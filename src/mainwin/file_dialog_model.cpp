@@ -362,11 +362,14 @@ void CheckCase(FileDialogForm& form, bool lower, bool checked) {
 std::optional<int> FileDialogOk(FileDialogForm& form) {
   const std::string path = fs::path(FullPathOf(form)).lexically_normal().string();
   const bool multiDelete = form.Mode == FileDialogMode::Delete && form.LineNosChecked;
-  if (HasWildcard(path) && !multiDelete) {
+  std::error_code ec;
+  // An empty name or a folder names no file: opening or saving it would make a nameless window
+  // or a write that cannot succeed.
+  const bool noFile = form.Name.empty() || path.ends_with('/') || fs::is_directory(path, ec);
+  if ((HasWildcard(path) && !multiDelete) || noFile) {
     ShowWarning(kMessageBadName, path);
     return std::nullopt;
   }
-  std::error_code ec;
   const bool exists = fs::is_regular_file(path, ec);
   switch (form.Mode) {
   case FileDialogMode::Open:

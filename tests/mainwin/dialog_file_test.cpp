@@ -204,6 +204,17 @@ TEST_F(FileDialogTest, OkRefusesWildcardsAndStaysOpen) {
   EXPECT_EQ(FileDialogOk(del), kFileDialogFirst);
 }
 
+TEST_F(FileDialogTest, OkRefusesAnEmptyNameAndAFolder) {
+  std::filesystem::create_directory(scratch.Path / "sub");
+  for (const char* name : {"", "sub", "sub/", "."}) {
+    FileDialogForm form = Activated(FileDialogMode::Open);
+    form.Name = name;
+    EXPECT_EQ(FileDialogOk(form), std::nullopt) << name;
+  }
+  EXPECT_FALSE(dialogs.HadUnanswered());
+  EXPECT_EQ(dialogs.Output().find("question"), std::string::npos);
+}
+
 struct OkCase {
   FileDialogMode Mode;
   bool Exists;
