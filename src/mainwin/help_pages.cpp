@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "commands/command_table.h"
 #include "core/session_options.h"
 #include "mainwin/browser.h"
 #include "mainwin/message_table.h"
@@ -21,4 +22,14 @@ void FormHelp(int context) {
     return;
   }
   if (SelectBrowser(true)) LaunchPage(HelpPageFor(context));
+}
+
+void ShowHelpContents() {
+  if (SelectBrowser(true)) LaunchPage(Session.ProgramFolder + "qmhelp/shelp0.htm");
+}
+
+void InstallHelpCommands() {
+  BindCommand("FA", [](EditWindow&, bool) { FormHelp(kHelpEditing); });
+  BindCommand("fA", [](EditWindow&, bool) { ShowHelpContents(); });
+  BindCommand("KH", [](EditWindow&, bool) { FormHelp(kHelpGettingStarted); });
 }

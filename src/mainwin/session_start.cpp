@@ -8,6 +8,7 @@
 #include "editor/edit_window.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
+#include "mainwin/help_pages.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -21,6 +22,7 @@ void StartSession(const std::string& programPath) {
   InstallCommandFamilies();
   InstallMainWindowCommands();
   InstallDialogCommands();
+  InstallHelpCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "editor/process_key.h"
 #include "mainwin/browser.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/session_fixture.h"
@@ -75,6 +76,24 @@ TEST_F(BrowserHelp, FormHelpLaunchesTheBrowserOrRefusesSmallContexts) {
   FormHelp(810);
   ASSERT_EQ(launcher.Requests.size(), 1u);
   EXPECT_EQ(launcher.Requests[0].Arguments, std::vector<std::string>{Home() + "qmhelp/shelp0.htm"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BrowserHelp, HelpKeysOpenTheirPages) {
+  Session.BrowserCommand = Browser() + " **";
+  std::filesystem::create_directory(folder / "qmhelp");
+  Write("qmhelp/qv200.htm", "<p>");
+  EditWindow* window = Open(Write("a.txt", "a\r\n"));
+  ASSERT_TRUE(window);
+  ProcessKey(*window, "FA");
+  ProcessKey(*window, "fA");
+  ASSERT_EQ(launcher.Requests.size(), 2u);
+  EXPECT_EQ(launcher.Requests[0].Arguments, std::vector<std::string>{Home() + "qmhelp/qv200.htm"});
+  EXPECT_EQ(launcher.Requests[1].Arguments, std::vector<std::string>{Home() + "qmhelp/shelp0.htm"});
+  EXPECT_EQ(window->File.Modified, 0);
 }
 
 } // namespace
