@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -85,6 +86,12 @@ void MainFrame::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (MainWindow.Stage != StartupStage::Launched) return;
   ActivateMainWindow();
+  // The header picture fills the window until the first file opens.
+  const QPixmap header(QString::fromLocal8Bit(Session.ProgramFolder + "QV_Hdr.bmp"));
+  if (!header.isNull()) {
+    area_->setBackground(header.scaled(area_->size(), Qt::KeepAspectRatio));
+    showsHeader_ = true;
+  }
   pellorand_->start();
   // The first tick opens the command-line files: it runs as soon as the window is up.
   QTimer::singleShot(0, this, [this] {
@@ -127,6 +134,15 @@ void MainFrame::Sync() {
   if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
   // Arranging activates and focuses the children in turn: the active window stays the active one.
   const WindowHandle active = Session.ActiveWindow;
+  if (added && showsHeader_) {
+    showsHeader_ = false;
+    area_->setBackground(palette().brush(QPalette::Dark));
+  }
+  // The first file makes the main window a full-screen editor.
+  if (added && !maximizedOnce_) {
+    maximizedOnce_ = true;
+    showMaximized();
+  }
   Arrange(added);
   if (EditWindow* window = FindWindow(active)) {
     ActivateEditWindow(*window);

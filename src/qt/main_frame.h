@@ -45,4 +45,6 @@ private:
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
   bool syncing_ = false;
   bool quitOnFirstPaint_ = false;
+  bool showsHeader_ = false;
+  bool maximizedOnce_ = false;
 };

@@ -16,7 +16,11 @@ namespace {
 
 class MainFrameTest : public testing::Test {
 protected:
-  void SetUp() override { StartSession((folder / "quorvane").string()); }
+  void SetUp() override {
+    StartSession((folder / "quorvane").string());
+    // A chosen browser, so that the first timer tick asks for none.
+    Session.BrowserCommand = "/bin/sh **";
+  }
   void TearDown() override { EndSession(); }
   std::string Write(const std::string& name, const std::string& bytes) {
     return scratch.Write(name, bytes);
