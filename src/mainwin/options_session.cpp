@@ -12,6 +12,7 @@
 #include "mainwin/message_table.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/options_file.h"
+#include "mainwin/setting_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +61,8 @@ std::string WithSlash(std::string folder) {
 
 void ApplySettings(const OptionsSettings& s) {
   ApplyOptionFlags(s.Flags);
-  Session.TabWidth = s.TabWidth;
-  Session.SaveTimeMinutes = s.SaveTimeMinutes;
+  ApplyTabWidth(s.TabWidth);
+  ApplySaveTime(s.SaveTimeMinutes);
   Session.RecoveryLimit = s.RecoveryLimit;
   Session.DefaultFolder =
       s.DefaultFolder.size() > 1 ? WithSlash(s.DefaultFolder) : Session.ProgramFolder;

@@ -4,6 +4,7 @@
 #include "mainwin/option_flags.h"
 #include "mainwin/options_session.h"
 #include "mainwin/session_fixture.h"
+#include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -30,6 +31,17 @@ TEST_F(OptionsSession, FlagsNotYIssueTheirTogglesAndAreWrittenBack) {
   EXPECT_EQ(Session.DefaultFolder, Home());
   EXPECT_EQ(Session.BrowserCommand, "nil");
   EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(OptionsSession, TabWidthAndSaveTimeReachTheirMenuCaptions) {
+  std::string text = OptionsText("YYYYYYYYYYYYYYYN", "");
+  text.replace(text.find("##4##0##"), 8, "##8##5##");
+  Write("paramsl.ssu", text);
+  ActivateMainWindow();
+  EXPECT_EQ(Session.TabWidth, 8);
+  EXPECT_EQ(Session.SaveTimeMinutes, 5);
+  EXPECT_EQ(Options.SaveTimeCaption, "&Save time (=  5 minutes)                Ctrl+S");
+  EXPECT_NE(Options.TabSpacingCaption.find('8'), std::string::npos);
 }
 
 TEST_F(OptionsSession, ClosingWithoutSaveOptionsKeepsTheOptionsLine) {
