@@ -11,6 +11,7 @@
 #include "editor/form_resize.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
+#include "editor/scroll.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/window_commands.h"
@@ -91,6 +92,14 @@ void Realign(EditWindow& window) {
   Refresh(window, true);
 }
 
+// Brings the window forward on screen too, where the main window has a screen.
+void Activate(EditWindow& window) {
+  if (ActivateWindowHook)
+    ActivateWindowHook(window);
+  else
+    ActivateEditWindow(window);
+}
+
 void RealignOpenFiles() {
   if (MainWindow.Arrangement != WindowArrangement::Zoomed)
     SetArrangement(WindowArrangement::Zoomed);
@@ -101,7 +110,7 @@ void RealignOpenFiles() {
     window.Screen.TabLineText.clear();
     FollowTabLine(window);
     if (cancelled || window.File.TrimLevel != 0) continue;
-    ActivateEditWindow(window);
+    Activate(window);
     Refresh(window, true);
     switch (TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNoCancel,
                              "Re-align edit file " + window.File.FileName + " ?")) {
@@ -115,7 +124,7 @@ void RealignOpenFiles() {
       break;
     }
   }
-  if (before) ActivateEditWindow(*before);
+  if (before) Activate(*before);
 }
 } // namespace
 

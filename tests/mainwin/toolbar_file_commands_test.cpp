@@ -86,6 +86,26 @@ TEST_F(FileCommandTest, AnUnnamedFileGoesToTheSaveAsDialog) {
   EXPECT_EQ(window.File.Modified, 1);
 }
 
+TEST_F(FileCommandTest, SaveAsAndTreeTrimModeGoThroughTheDialog) {
+  struct Case {
+    const char* Code;
+    bool Trim;
+  };
+  for (const Case& c : {Case{"fB", false}, Case{"HB", false}, Case{"FB", true}}) {
+    EditWindow* window = Open("a.txt", "one\r\n");
+    ASSERT_TRUE(window);
+    window->File.TrimLevel = c.Trim ? 1 : 0;
+    window->File.Modified = 1;
+    dialogs.TakeOutput();
+    dialogs.Answer("cancel");
+    Run(c.Code);
+    EXPECT_NE(dialogs.Output().find("Save " + Path("a.txt") + " as..."), std::string::npos)
+        << c.Code;
+    EXPECT_EQ(window->File.Modified, 1) << c.Code;
+    window->File.TrimLevel = 0;
+  }
+}
+
 TEST_F(FileCommandTest, ReloadAsksForAModifiedFileAndReadsItAgain) {
   EditWindow* window = Open("a.txt", "one\r\ntwo\r\n");
   ASSERT_TRUE(window);
