@@ -52,6 +52,7 @@ FileDialogWidget::FileDialogWidget(FileDialogForm& form, QWidget* parent)
   FileList->setObjectName("FileListBox");
   Name = new QLineEdit(this);
   Name->setObjectName("txtOpenfilename");
+  Name->installEventFilter(this);
   FilterBox = new QComboBox(this);
   FilterBox->setObjectName("cboFilter");
   Details = new QLineEdit(this);
@@ -187,6 +188,10 @@ FileDialogWidget::FileDialogWidget(FileDialogForm& form, QWidget* parent)
 }
 
 bool FileDialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Name && event->type() == QEvent::MouseButtonDblClick) {
+    Ok();
+    return true;
+  }
   if (event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (watched == DefDir) {

@@ -85,6 +85,17 @@ TEST_F(FileDialogWindow, AWildcardOnOkKeepsTheDialogOpen) {
             "message 34: A valid file name has not been selected :" + folder + "*.ht*\n");
 }
 
+TEST_F(FileDialogWindow, ADoubleClickInTheNameFieldActsAsOk) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  dialog.show();
+  dialog.NameField()->setText("c.txt");
+  QTest::mouseDClick(dialog.NameField(), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), kFileDialogSecond);
+  EXPECT_EQ(MainWindow.FileNameBuffer, folder + "c.txt");
+}
+
 TEST_F(FileDialogWindow, TheDefaultFolderButtonAnswersBothMouseButtons) {
   std::filesystem::create_directory(scratch.Path / "sub");
   FileDialogForm form = NewFileDialog(FileDialogMode::Open);
