@@ -6,6 +6,7 @@
 #include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/toolbar.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void RenumberTabsFrom(int index) {
 
 void SelectTab(int index) {
   if (!ValidIndex(index)) return;
-  if (EditWindow* window = FindWindow(MainWindow.OpenFileList[index].Window))
-    ActivateEditWindow(*window);
+  EditWindow* window = FindWindow(MainWindow.OpenFileList[index].Window);
+  if (!window) return;
+  ActivateEditWindow(*window);
+  FollowCentreMode(*window);
 }

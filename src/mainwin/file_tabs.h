@@ -18,5 +18,6 @@ void ToggleTabLabel(int index);
 // After the tab at index went: every later tab takes its new position as its number, keeping its
 // form.
 void RenumberTabsFrom(int index);
-// Picking a tab: the window behind it becomes the active one.
+// Picking a tab: the window behind it becomes the active one, and the toolbar's centre panel
+// follows its kind.
 void SelectTab(int index);

@@ -4,6 +4,7 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/session_fixture.h"
+#include "mainwin/toolbar.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ TEST_F(FileTabs, TheLastCloseReturnsTheHiddenMenusToReady) {
     CloseEditWindow(*window);
   EXPECT_EQ(MainWindow.MenuStage, HiddenMenuStage::Ready);
   EXPECT_TRUE(TabLabels().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileTabs, TheCentrePanelFollowsTheSelectedWindowsKind) {
+  windows.push_back(Open(Write("page.htm", "<p>\r\n")));
+  windows.push_back(Open(Write("notes.txt", "x\r\n")));
+  windows[0]->WindowKind = kCentreModeHtml;
+  SelectTab(1);
+  EXPECT_FALSE(Toolbar.HtmlPanel);
+  SelectTab(0);
+  EXPECT_TRUE(Toolbar.HtmlPanel);
 }
 
 } // namespace
