@@ -201,7 +201,7 @@ void PresetSaveAs(FileDialogForm& form, const std::string& path, bool asHtml, bo
   std::string mask = "*.htm";
   if (!asHtml && treeTrim) mask = name.substr(0, dot) + ".*";
   if (!asHtml && !treeTrim)
-    mask = "*" + (dot == std::string::npos ? std::string(".") : name.substr(dot));
+    mask = "*" + (dot == std::string::npos ? std::string() : name.substr(dot));
   const auto found = std::find_if(form.Filters.begin(), form.Filters.end(),
                                   [&](const FileFilterEntry& f) { return f.Mask == mask; });
   if (found != form.Filters.end()) {

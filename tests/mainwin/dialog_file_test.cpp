@@ -335,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PresetCase{"/d/Page.XYZ", false, false, "*.XYZ", "User defined (*.xyz)", 5},
                     PresetCase{"/d/code.js", false, false, "*.js", "Java/JavaScript files", 2},
                     PresetCase{"/d/code.js", true, false, "*.htm", "User defined (*.htm)", 5},
-                    PresetCase{"/d/deep.pl", false, true, "deep.*", "User defined (deep.*)", 5}));
+                    PresetCase{"/d/deep.pl", false, true, "deep.*", "User defined (deep.*)", 5},
+                    PresetCase{"/d/Makefile", false, false, "*", "User defined (*)", 5}));
 
 TEST_F(FileDialogTest, SavingUnderANewNameListsItsMaskAndRenamesTheWindow) {
   const std::string path = scratch.Write("page.xyz", "one\r\n");
