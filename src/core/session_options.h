@@ -122,7 +122,6 @@ struct SessionOptions {
   bool BlockReplace = false; // block-replace on paste or typing
   bool RedDots = true;
   bool GoldDots = false;
-  bool AutoBackup = false; // File > File management > Auto-Backup saved files
   uint8_t PaintMode = 0; // 0 a paint refreshes every window, 1 the active one's rows, 2 refreshing all
 
   // Messages.

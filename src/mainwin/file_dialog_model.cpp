@@ -232,7 +232,7 @@ void ActivateFileDialog(FileDialogForm& form) {
   form.DetailsChecked = true;
   form.DefDirCaption =
       form.Folder == WithSlash(Session.DefaultFolder) ? " Other &Dir" : " Default &Dir";
-  form.BackupChecked = Session.AutoBackup;
+  form.BackupChecked = MainWindow.BackupFiles;
   RefreshDetails(form);
 }
 

@@ -114,6 +114,13 @@ TEST_F(FileDialogTest, OpensOnTheRememberedFilterInTheLastFolder) {
   EXPECT_EQ(Activated(FileDialogMode::Delete).Name, "*.txt;*.asc;*.me");
 }
 
+TEST_F(FileDialogTest, MakeBackupFollowsTheAutoBackupOption) {
+  for (const bool backup : {false, true}) {
+    MainWindow.BackupFiles = backup;
+    EXPECT_EQ(Activated(FileDialogMode::SaveAs).BackupChecked, backup);
+  }
+}
+
 TEST_F(FileDialogTest, ATypedMaskListsOnlyItsFilesAndKeepsTheField) {
   scratch.Write("a.txt", "a");
   scratch.Write("b.htm", "b");
