@@ -65,6 +65,15 @@ void Autosave(WindowHandle handle) {
   panel.Fg = kBlack;
 }
 
+// A save by any command turns the file unmodified: the file on disk is then the editor's own.
+void NoteSaves(EditWindow& window) {
+  OpenFileEntry* entry = EntryOf(window.Handle);
+  if (!entry) return;
+  const bool modified = window.File.Modified != 0;
+  if (entry->SeenModified && !modified) entry->DiskStamp = DiskStampOf(window.File.FileName);
+  entry->SeenModified = modified;
+}
+
 } // namespace
 
 int64_t DiskStampOf(const std::string& path) {
@@ -85,8 +94,10 @@ void UpdateChangeClocks(double now) {
                        std::to_string(MinutesSince(Session.SessionStart, now)) + " mins  on " +
                        Session.SessionDate;
   std::vector<WindowHandle> dirty;
-  for (EditWindow* window : OpenWindows())
+  for (EditWindow* window : OpenWindows()) {
+    NoteSaves(*window);
     if (window->File.DirtySince > 0) dirty.push_back(window->Handle);
+  }
   for (WindowHandle handle : dirty) {
     EditWindow* window = FindWindow(handle);
     if (!window || window->File.DirtySince <= 0) continue;
@@ -118,6 +129,7 @@ void Timer1Tick(double now) {
     AutoScrollTick(*window);
     return;
   }
+  NoteSaves(*window);
   FileRec& file = window->File;
   if (file.Modified != 0 && file.DirtySince <= 0) {
     file.DirtySince = now;

@@ -23,6 +23,7 @@ struct OpenFileEntry {
   // The file on disk as it was loaded or last saved here, so that an automatic save never writes
   // over a file that another program changed meanwhile.
   int64_t DiskStamp = 0;
+  bool SeenModified = false; // the file had unsaved changes at the last look: a save follows
 };
 
 // Whether hidden-menu commands run: not before the first timer tick, and only while a file is open.

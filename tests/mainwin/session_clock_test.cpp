@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "core/line_store.h"
-#include "editor/line_edit.h"
+#include "core/text_file.h"
+#include "editor/process_key.h"
 #include "mainwin/autosave.h"
 #include "mainwin/palette.h"
 #include "mainwin/session_fixture.h"
@@ -116,6 +117,20 @@ TEST_F(SessionClock, AFileChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo) {
   UpdateChangeClocks(kStart + 3 * 60);
   EXPECT_EQ(ScratchFolder::Read(path), "one\r\n");
   EXPECT_NE(dialogs.Output().find("has been changed on disk"), std::string::npos);
+}
+
+TEST_F(SessionClock, TheEditorsOwnSaveIsNotAChangeOnDisk) {
+  Session.SaveTimeMinutes = 1;
+  MainWindow.PromptBeforeAutosave = false;
+  EditWindow* window = DirtyWindow("a.txt");
+  TypeKey(*window, 'z');
+  ASSERT_TRUE(WriteFile(window->File, path, false, false, false, false));
+  Timer1Tick(kStart + 10);
+  window->File.Modified = 1;
+  Timer1Tick(kStart + 20);
+  UpdateChangeClocks(kStart + 20 + 2 * 60);
+  EXPECT_EQ(window->File.Modified, 0);
+  EXPECT_EQ(dialogs.Output(), "");
 }
 
 TEST_F(SessionClock, TheSessionCaptionCountsMinutes) {
