@@ -184,6 +184,7 @@ void ToggleHints() {
 }
 
 void FollowCentreMode(EditWindow& window) {
+  Toolbar.Followed = window.Handle;
   int& mode = Toolbar.CentreModes[window.Handle];
   if (Toolbar.AutoSelect && mode == 0) mode = window.WindowKind;
   const bool html = mode == kCentreModeHtml;
@@ -197,4 +198,8 @@ void FollowCentreMode(EditWindow& window) {
 void SetCentreMode(EditWindow& window, int mode) {
   Toolbar.CentreModes[window.Handle] = mode;
   FollowCentreMode(window);
+}
+
+void FollowActiveWindow(EditWindow& window) {
+  if (Toolbar.Followed != window.Handle) FollowCentreMode(window);
 }

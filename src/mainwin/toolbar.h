@@ -71,8 +71,10 @@ struct ToolbarState {
   std::string AssistButtonCaption = "Hide Assist";   // cmdaHaHNoAssist
   std::string ToolbarButtonCaption = "Hide Toolbar"; // cmdAHAHNoToolbar
 
-  // Each window's centre mode (0 not yet chosen, 6 code, 7 HTML).
+  // Each window's centre mode (0 not yet chosen, 6 code, 7 HTML), and the window the centre
+  // section last followed.
   std::map<WindowHandle, int> CentreModes;
+  WindowHandle Followed = 0;
   // Counts every change, so that a front end redraws only after one.
   int Revision = 0;
 };
@@ -99,3 +101,5 @@ void SetCentreMode(EditWindow& window, int mode); // "PH", "PC"
 // The centre section follows the window's mode; with AutoSelect on a window whose mode is still
 // unchosen takes its kind first (the tab click).
 void FollowCentreMode(EditWindow& window);
+// FollowCentreMode when another window has become the active one since the last call.
+void FollowActiveWindow(EditWindow& window);

@@ -16,10 +16,15 @@
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
 #include "mainwin/file_tabs.h"
+#include "mainwin/help_pages.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
+#include "mainwin/toolbar.h"
+#include "qt/assist_line_widget.h"
 #include "qt/edit_child.h"
 #include "qt/menu_bar.h"
+#include "qt/toolbar_widget.h"
 
 namespace {
 
@@ -52,6 +57,19 @@ MainFrame::MainFrame(QWidget* parent)
   tabs_->hide();
   tabs_->installEventFilter(this);
   menus_ = new MenuBar(menuBar(), [this] { Sync(); });
+  // The toolbar and the assist line stand above the edit windows; the floating toolbar floats
+  // over them. Their codes go to the active window as menu picks do.
+  toolbar_ = new ToolbarWidget(centre);
+  assist_ = new AssistLineWidget(centre);
+  layout->insertWidget(0, toolbar_);
+  layout->insertWidget(1, assist_);
+  const auto runCode = [this](const std::string& code) {
+    RunMenuCode(code);
+    Sync();
+  };
+  connect(toolbar_, &ToolbarWidget::CodeClicked, this, runCode);
+  connect(assist_, &AssistLineWidget::CodeClicked, this, runCode);
+  connect(toolbar_, &ToolbarWidget::HelpRequested, this, [](int number) { FormHelp(number); });
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -153,6 +171,11 @@ void MainFrame::Sync() {
     setWindowTitle(QString::fromLatin1(MainWindow.Caption));
   menus_->Refresh();
   const bool editing = !OpenWindows().empty();
+  ShowToolbarForFiles(editing);
+  if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
+  toolbar_->Refresh();
+  const OpenFileEntry* entry = EntryOf(Session.ActiveWindow);
+  assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (editing && !timer1_->isActive()) timer1_->start();
   if (!editing && timer1_->isActive()) timer1_->stop();
   syncing_ = false;

@@ -6,11 +6,13 @@
 
 #include "mainwin/main_window_state.h"
 
+class AssistLineWidget;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
 class QTabBar;
 class QTimer;
+class ToolbarWidget;
 
 class MainFrame : public QMainWindow {
   Q_OBJECT
@@ -40,6 +42,8 @@ private:
   QMdiArea* area_;
   QTabBar* tabs_;
   MenuBar* menus_;
+  ToolbarWidget* toolbar_;
+  AssistLineWidget* assist_;
   QTimer* pellorand_;
   QTimer* timer1_;
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;

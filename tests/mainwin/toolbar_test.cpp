@@ -147,6 +147,16 @@ TEST_F(ToolbarTest, CentreModeFollowsTheWindow) {
   EXPECT_TRUE(Toolbar.HtmlModeChecked);
 }
 
+TEST_F(ToolbarTest, OnlyAChangeOfWindowMovesTheCentrePanel) {
+  EditWindow& page = *Open("p.htm", "<p>\r\n");
+  page.WindowKind = kWindowKindHtml;
+  FollowActiveWindow(page);
+  EXPECT_TRUE(Toolbar.HtmlPanel);
+  Run("aO");
+  FollowActiveWindow(page);
+  EXPECT_FALSE(Toolbar.HtmlPanel);
+}
+
 TEST_F(ToolbarTest, WithoutAutoSelectANewWindowShowsTheCodePanel) {
   Run("JA");
   EXPECT_FALSE(Toolbar.AutoSelect);
