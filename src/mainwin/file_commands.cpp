@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/window_capture.h"
+#include "structure/tree_trim_mode.h"
 
 namespace {
 constexpr int kMessageReferenceSave = 8;
@@ -122,8 +123,15 @@ void ReloadCommand(EditWindow& window, bool) {
   InitFileRec(file);
   file.FileName = name;
   if (!ReadFile(file, name, false)) file.LineCount = 1;
+  // A reference file stays locked in tree-trim mode, folded to its outer level, as it opened.
+  if (file.FileKind == kFileKindReference) {
+    const OpenFileEntry* entry = EntryOf(window.Handle);
+    if (entry && EnterTreeTrim(file, entry->LanguageIndex))
+      ShowTrimLevels(file, window.TrimSpacersShown, 1);
+  }
   ShowSaved(window);
   window.Screen.Status.Tree.Caption = file.Treed ? "  Treed" : "UnTreed";
+  UpdateStatusBar(window);
   FixScroll(window);
   if (!Session.LongLineReport.empty()) {
     ShowWarning(kMessageLongLines, Session.LongLineReport);

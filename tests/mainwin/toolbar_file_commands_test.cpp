@@ -130,6 +130,18 @@ TEST_F(FileCommandTest, ReloadAsksForAModifiedFileAndReadsItAgain) {
   EXPECT_EQ(Session.RepaintFlags, 54);
 }
 
+TEST_F(FileCommandTest, AReloadedReferenceFileStaysLockedInTreeTrimMode) {
+  for (const char* name : {"def.slf", "def.sct"})
+    std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
+  EditWindow* window = Open("lib.ref", "top\r\n  inner\r\nnext\r\n");
+  ASSERT_TRUE(window);
+  ASSERT_EQ(window->File.TrimLevel, 1);
+  Run("FE");
+  EXPECT_EQ(window->File.TrimLevel, 1);
+  EXPECT_EQ(window->File.LineCount, 3);
+  EXPECT_TRUE(window->Screen.Status.TreeTrim.Visible);
+}
+
 TEST_F(FileCommandTest, ReloadClearsABlockOfTheWindow) {
   EditWindow* window = Open("a.txt", "one\r\ntwo\r\n");
   ASSERT_TRUE(window);
