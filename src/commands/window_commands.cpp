@@ -125,3 +125,11 @@ void GoToColumnCommand(EditWindow& window, bool) {
   BringColumnIntoView(file, 1);
   Session.RepaintFlags = kRepaintAll;
 }
+
+void LineSpacingWiderCommand(EditWindow& window, bool) {
+  ChangeLineSpacing(window, 1);
+}
+
+void LineSpacingNarrowerCommand(EditWindow& window, bool) {
+  ChangeLineSpacing(window, -1);
+}

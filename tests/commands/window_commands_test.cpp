@@ -159,4 +159,20 @@ TEST_F(WindowCommandTest, InsertModeShowsInTheCrossHairColour) {
   EXPECT_EQ(Window.Screen.Status.InsOvr.Caption, "Insert");
 }
 
+TEST_F(WindowCommandTest, SpinArrowsWidenAndNarrowTheLineSpacingAndMarkItUnkept) {
+  LoadNumbered(1, 1);
+  Window.Screen.FontHeight = 16;
+  Window.Screen.LineSpacingTag = 50;
+  Run("YL");
+  Run("YL");
+  EXPECT_EQ(Window.File.LineHeight, 18);
+  Run("XL");
+  EXPECT_EQ(Window.File.LineHeight, 17);
+  EXPECT_EQ(Window.Screen.Status.LineSpace.Bg, 9) << "red until the spacing is kept";
+  EXPECT_EQ(Session.LineSpacing[0] + Session.LineSpacing[1] + Session.LineSpacing[2] +
+                Session.LineSpacing[3],
+            0)
+      << "the group's spacing changes only when the label is clicked";
+}
+
 } // namespace
