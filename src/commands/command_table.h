@@ -119,7 +119,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"CE", "Ctrl+E", "Edit > Delete > Delete to End of Line", DeleteToEndCommand},
     {"cE", "Shift+Ctrl+E", "", nullptr},
     {"CF", "Ctrl+F", "Edit > Find", nullptr},
-    {"cF", "Shift+Ctrl+F", "Screen > Screen Appearance > Font", nullptr},
+    {"cF", "Shift+Ctrl+F", "Screen > Screen Appearance > Font", FontCommand},
     {"CG", "Ctrl+G", "Edit > Delete > UnDelete Group", UndeleteGroupCommand},
     {"cG", "Shift+Ctrl+G", "Screen > LanGuage & templates", nullptr},
     {"CH", "Ctrl+H", "Screen > Screen Appearance > Cross-Hair cursor", CrossHairCommand},

@@ -18,6 +18,9 @@
 #include "editor/scroll.h"
 #include "editor/window_list.h"
 #include "mainwin/message_table.h"
+#include "platform/dialogs.h"
+#include "platform/font_metrics.h"
+#include "structure/tree_engine.h"
 
 namespace {
 constexpr int kMessageTrimBlock = 37;
@@ -132,4 +135,17 @@ void LineSpacingWiderCommand(EditWindow& window, bool) {
 
 void LineSpacingNarrowerCommand(EditWindow& window, bool) {
   ChangeLineSpacing(window, -1);
+}
+
+void FontCommand(EditWindow& window, bool) {
+  const WindowScreen& screen = window.Screen;
+  const FontSpec current{screen.FontName, screen.FontSize, screen.Bold};
+  const std::optional<FontSpec> chosen = TheDialogs().PickFont(current);
+  if (!chosen || (chosen->Name == current.Name && chosen->Size == current.Size &&
+                  chosen->Bold == current.Bold))
+    return;
+  const CellSize cell = TheFontMetrics().Measure(*chosen);
+  FontFix(window, {chosen->Name, chosen->Size, chosen->Bold, cell.LineHeight, cell.CharWidth});
+  if (!FontTrees(chosen->Name)) ShowWarning(60, " " + chosen->Name);
+  Session.RepaintFlags = kRepaintAll;
 }

@@ -17,6 +17,7 @@
 #include "mainwin/message_table.h"
 #include "mainwin/window_kind.h"
 #include "structure/language_list.h"
+#include "structure/tree_engine.h"
 #include "structure/tree_trim_mode.h"
 
 namespace {
@@ -57,11 +58,7 @@ void ApplyDisplayGroup(EditWindow& window) {
 // Treeing is drawn with the OEM line-drawing glyphs, which only these fonts have.
 void CheckTreeingFont(const EditWindow& window) {
   const std::string& font = Session.KindAttr[DisplayGroupOf(window.WindowKind)].FontName;
-  std::string start = font.substr(0, 4);
-  std::transform(start.begin(), start.end(), start.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (std::string_view("term ms l").find(start) == std::string_view::npos)
-    ShowWarning(60, " " + font);
+  if (!FontTrees(font)) ShowWarning(60, " " + font);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/font_metrics.h"
+
 enum class BoxKind { Warning, Information, Error, Confirmation };
 enum class BoxButtons { Ok, YesNoCancel, OkCancel, YesNo };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
@@ -41,6 +43,9 @@ public:
                                             std::string_view initial) = 0;
   // A file picker: the accepted full path, nothing on Cancel.
   virtual std::optional<std::string> PickFile(const FilePickRequest& request) = 0;
+  // The font dialog, fixed-pitch fonts only, starting on current: the chosen font, nothing on
+  // Cancel. The logical names "Terminal" and "MS LineDraw" come back as they went in.
+  virtual std::optional<FontSpec> PickFont(const FontSpec& current) = 0;
 };
 
 // The dialogs in use: the headless ones until a front end installs its own.

@@ -89,3 +89,33 @@ std::optional<std::string> HeadlessDialogs::PickFile(const FilePickRequest& requ
     if (!request.Accept || request.Accept(path)) return path;
   }
 }
+
+std::optional<FontSpec> HeadlessDialogs::PickFont(const FontSpec& current) {
+  const std::string text =
+      "Font / " + current.Name + " " + std::to_string(current.Size) + (current.Bold ? " bold" : "");
+  const std::optional<std::string> answer = NextAnswer();
+  if (answer && (*answer == "cancel" || *answer == "ok")) {
+    Ask(text, *answer);
+    return *answer == "ok" ? std::optional<FontSpec>(current) : std::nullopt;
+  }
+  if (answer && answer->starts_with(kTextAnswer)) {
+    const std::string value = answer->substr(kTextAnswer.size());
+    const size_t comma = value.find(',');
+    const size_t second = comma == std::string::npos ? comma : value.find(',', comma + 1);
+    FontSpec chosen;
+    chosen.Name = value.substr(0, comma);
+    const std::string size =
+        comma == std::string::npos ? "" : value.substr(comma + 1, second - comma - 1);
+    const std::string style = second == std::string::npos ? "" : value.substr(second + 1);
+    const bool sizeOk = !size.empty() && size.size() <= 3 &&
+                        size.find_first_not_of("0123456789") == std::string::npos;
+    if (!chosen.Name.empty() && sizeOk && (style.empty() || style == "bold")) {
+      Ask(text, *answer);
+      chosen.Size = std::stoi(size);
+      chosen.Bold = style == "bold";
+      return chosen;
+    }
+  }
+  Ask(text, kNoAnswer);
+  return std::nullopt;
+}

@@ -32,6 +32,8 @@ public:
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
+  // Answers: "text:NAME,SIZE" or "text:NAME,SIZE,bold"; "ok" keeps the current font.
+  std::optional<FontSpec> PickFont(const FontSpec& current) override;
 
 private:
   std::optional<std::string> NextAnswer();

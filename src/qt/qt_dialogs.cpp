@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 #include "qt/cp437.h"
+#include "qt/edit_font.h"
 #include "qt/unicode_to_cp437.h"
 
 namespace {
@@ -87,4 +89,21 @@ std::optional<std::string> QtDialogs::PickFile(const FilePickRequest& request) {
     if (!request.Accept || request.Accept(path)) return path;
   }
   return std::nullopt;
+}
+
+std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current) {
+  const QFont initial = EditFont(current.Name, current.Size, current.Bold);
+  bool ok = false;
+  const QFont font =
+      QFontDialog::getFont(&ok, initial, Parent, QStringLiteral("Font"),
+                           QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
+  if (!ok) return std::nullopt;
+  FontSpec chosen;
+  // The family a logical name is drawn with stands for that name, so the treeing checks keep
+  // seeing "Terminal" or "MS LineDraw".
+  chosen.Name =
+      font.family() == initial.family() ? current.Name : font.family().toLatin1().toStdString();
+  chosen.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
+  chosen.Bold = font.bold();
+  return chosen;
 }

@@ -15,6 +15,7 @@ public:
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
+  std::optional<FontSpec> PickFont(const FontSpec& current) override;
 
 private:
   QWidget* Parent;

@@ -246,11 +246,6 @@ int Pass3(const TreeRange& range, char mode) {
   return std::max(maxLevel, level);
 }
 
-bool FontTrees(std::string_view font) {
-  return font.size() >= 4 &&
-         (strncasecmp(font.data(), "term", 4) == 0 || strncasecmp(font.data(), "ms l", 4) == 0);
-}
-
 bool IsLevelNote(const LineNote* note) {
   return note->Kind == kNoteTreeLevel || note->Kind == kNoteTreeSpacer;
 }
@@ -281,6 +276,11 @@ void RemoveLevelNotes(FileRec& file) {
 }
 
 } // namespace
+
+bool FontTrees(std::string_view fontName) {
+  return fontName.size() >= 4 && (strncasecmp(fontName.data(), "term", 4) == 0 ||
+                                  strncasecmp(fontName.data(), "ms l", 4) == 0);
+}
 
 TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName, char mode) {
   TreeOutcome outcome;

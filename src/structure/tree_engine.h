@@ -24,6 +24,10 @@ struct TreeOutcome {
 // languageIndex is the window's entry of LanguageDefList, fontName the window font.
 TreeOutcome TreeFile(FileRec& file, int languageIndex, std::string_view fontName, char mode);
 
+// Whether a font shows treeing: only the OEM line-drawing fonts ("Terminal", "MS LineDraw") have
+// its glyphs, so the name must begin with "term" or "ms l", in either case.
+bool FontTrees(std::string_view fontName);
+
 // Mode 'u' with the record of the file's own type: what a save of a treed file installs as its
 // untree step.
 void UntreeFile(FileRec& file);

@@ -3,6 +3,7 @@
 
 #include "commands/number_prompt.h"
 #include "editor/caret.h"
+#include "editor/display_group.h"
 
 namespace {
 
@@ -173,6 +174,38 @@ TEST_F(WindowCommandTest, SpinArrowsWidenAndNarrowTheLineSpacingAndMarkItUnkept)
                 Session.LineSpacing[3],
             0)
       << "the group's spacing changes only when the label is clicked";
+}
+
+TEST_F(WindowCommandTest, FontDialogTakesADifferentFontAndWarnsWhenItCannotTree) {
+  struct Case {
+    const char* Answer;
+    const char* Name;
+    int Size;
+    bool Bold;
+    const char* Shown; // what the dialog box printed after the question
+  };
+  for (const Case& c :
+       {Case{"text:Courier,12,bold", "Courier", 12, true, "message 60"},
+        Case{"text:MS LineDraw,10", "MS LineDraw", 10, false, ""},
+        Case{"cancel", "Terminal", 9, false, ""}, Case{"text:Terminal,9", "Terminal", 9, false, ""},
+        Case{"text:Courier", "Terminal", 9, false, ""}}) {
+    LoadNumbered(1, 1);
+    Window.Screen.FontName = "Terminal";
+    Window.Screen.FontSize = 9;
+    Window.Screen.Bold = false;
+    Dialogs.TakeOutput();
+    Dialogs.Answer(c.Answer);
+    Run("cF");
+    EXPECT_EQ(Window.Screen.FontName, c.Name) << c.Answer;
+    EXPECT_EQ(Window.Screen.FontSize, c.Size) << c.Answer;
+    EXPECT_EQ(Window.Screen.Bold, c.Bold) << c.Answer;
+    const std::string output = Dialogs.TakeOutput();
+    EXPECT_EQ(output.find("message 60") != std::string::npos, std::string(c.Shown) != "")
+        << c.Answer << ": " << output;
+  }
+  EXPECT_EQ(Session.KindAttr[DisplayGroupOf(Window.WindowKind)].FontName, "MS LineDraw")
+      << "the font is kept for the window's display group";
+  EXPECT_TRUE(Dialogs.HadUnanswered()) << "a font answer without a size is no answer";
 }
 
 } // namespace
