@@ -6,7 +6,8 @@
 #   bench/startup_vs_vim.sh [QUORVANE_GUI] [FIXTURE]
 #
 # QUORVANE_GUI defaults to build/quorvane-gui; FIXTURE to bench/out/fixture.txt, generated when
-# missing. The program folder is a scratch copy of the data files beside the program, with a
+# missing. The program folder is a scratch copy of the data files beside the program (the options
+# file from data/, since a run in build/ installs it under its other name), with a
 # browser chosen so that the first tick asks nothing. The figures go to stdout and to
 # bench/out/startup_vs_vim.{md,json}.
 set -euo pipefail
@@ -26,7 +27,7 @@ data=$(dirname "$binary")
 for f in "$data"/*.slf "$data"/*.sct "$data"/*.srf "$data"/*.sdf "$data"/*.shc "$data"/*.ssc; do
   [ -f "$f" ] && cp "$f" "$home"/
 done
-python3 - "$data/params1.ssu" "$home/paramsl.ssu" <<'PY'
+python3 - "$root/data/params1.ssu" "$home/paramsl.ssu" <<'PY'
 import sys
 lines = open(sys.argv[1], "rb").read().decode("latin-1").split("\r\n")
 header = next(i for i, line in enumerate(lines) if i >= 15 and line.startswith("####"))
