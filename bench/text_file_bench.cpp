@@ -7,14 +7,11 @@
 // temporary folder. The allocator is measured first, in a fresh process, so that the bytes it
 // holds are those of one loaded file.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
+#include "bench_main.h"
+#include <fcntl.h>
+
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/file_rec.h"
@@ -24,11 +21,10 @@
 #include "core/text_file.h"
 #include "platform/headless_dialogs.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string FixturePath;
+using bench::FixturePath;
 std::string SavePath;
 std::string FixtureBytes;
 
@@ -171,45 +167,11 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg(argv[i]);
-    if (arg.starts_with("--fixture="))
-      FixturePath = std::string(arg.substr(10));
-    else
-      args.push_back(argv[i]);
-  }
-  if (FixturePath.empty() && std::getenv("QV_BENCH_FIXTURE"))
-    FixturePath = std::getenv("QV_BENCH_FIXTURE");
-  const fs::path work = fs::temp_directory_path() / ("qv-bench-" + std::to_string(::getpid()));
-  fs::create_directories(work);
-  if (FixturePath.empty()) {
-    FixturePath = (work / "fixture.txt").string();
-    const std::string generator = (fs::path(__FILE__).parent_path() / "gen_fixture.py").string();
-    const std::string command = "python3 '" + generator + "' '" + FixturePath + "'";
-    if (std::system(command.c_str()) != 0) {
-      std::fprintf(stderr, "cannot generate the fixture with %s\n", command.c_str());
-      return 1;
-    }
-  }
-  SavePath = (work / "saved.txt").string();
-  FixtureBytes = ReadBytes(FixturePath);
-  if (FixtureBytes.empty()) {
-    std::fprintf(stderr, "cannot read the fixture %s\n", FixturePath.c_str());
-    return 1;
-  }
-  InitSessionDefaults((work / "quorvane").string());
-  std::ostringstream boxes;
-  HeadlessDialogs dialogs(boxes);
-  InstallDialogs(&dialogs);
-
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  InstallDialogs(nullptr);
-  if (!boxes.str().empty()) std::fprintf(stderr, "boxes shown:\n%s", boxes.str().c_str());
-  std::error_code ec;
-  fs::remove_all(work, ec);
-  return 0;
+  return bench::Main(argc, argv, "text-file-bench", [] {
+    SavePath = (bench::WorkFolder / "saved.txt").string();
+    FixtureBytes = ReadBytes(FixturePath);
+    if (FixtureBytes.empty())
+      std::fprintf(stderr, "cannot read the fixture %s\n", FixturePath.c_str());
+    return !FixtureBytes.empty();
+  });
 }
