@@ -1,9 +1,9 @@
 // Test fixture for the line edits and the dispatcher: one active edit window built from text.
 #pragma once
 
+#include <cstring>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "editor/edit_window.h"
 #include "editor/macro_recorder.h"
 #include "support/captured_dialogs.h"
+#include "support/file_text.h"
 
 class EditTest : public ::testing::Test {
 protected:
@@ -36,16 +37,7 @@ protected:
   // Replaces the window's text; the cursor goes to line, col on the row it is shown on.
   void Load(const std::vector<std::string>& texts, int line = 1, int col = 1, int rows = 10) {
     FileRec& file = Window.File;
-    FreeAllLines(file);
-    LineRec* prev = nullptr;
-    for (const std::string& text : texts) {
-      LineRec* l = NewLine(static_cast<int>(text.size()));
-      std::memcpy(l->Text + 1, text.data(), text.size());
-      InsertAfter(prev, l);
-      if (!prev) file.TopLine = l;
-      prev = l;
-    }
-    file.LineCount = static_cast<uint16_t>(texts.size());
+    FillFile(file, texts);
     file.RowsVisible = rows;
     file.ColsVisible = 40;
     file.LeftCol = 1;

@@ -1,9 +1,9 @@
 // A test edit window holding given lines, and a printout of what its rows draw.
 #pragma once
 
+#include <cstring>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "editor/edit_window.h"
 #include "editor/paint_rows.h"
 #include "platform/headless_canvas.h"
+#include "support/file_text.h"
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -33,17 +34,7 @@ protected:
   // Replaces the window's text; the view is rows by cols cells of 8 by 16 pixels.
   void Load(const std::vector<std::string>& texts, int rows = 4, int cols = 20) {
     FileRec& file = Window.File;
-    FreeAllLines(file);
-    LineRec* prev = nullptr;
-    for (const std::string& text : texts) {
-      LineRec* line = NewLine(static_cast<int>(text.size()));
-      std::memcpy(line->Text + 1, text.data(), text.size());
-      InsertAfter(prev, line);
-      if (!prev) file.TopLine = line;
-      prev = line;
-    }
-    file.CurLine = file.TopLine;
-    file.LineCount = static_cast<uint16_t>(texts.size());
+    FillFile(file, texts);
     file.CursorRow = 1;
     file.CursorCol = 1;
     file.LeftCol = 1;

@@ -1,10 +1,10 @@
 // Shift+arrows span the block on screen, Ctrl+C and Ctrl+V go through the real clipboard.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "editor/process_key.h"
 #include "qt/edit_view.h"
 #include "qt/qt_clipboard.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -49,16 +50,7 @@ protected:
 
   void Load(const std::vector<std::string>& texts) {
     FileRec& file = window->File;
-    LineRec* prev = nullptr;
-    for (const std::string& text : texts) {
-      LineRec* line = NewLine(static_cast<int>(text.size()));
-      std::memcpy(line->Text + 1, text.data(), text.size());
-      InsertAfter(prev, line);
-      if (!prev) file.TopLine = line;
-      prev = line;
-    }
-    file.CurLine = file.TopLine;
-    file.LineCount = static_cast<uint16_t>(texts.size());
+    FillFile(file, texts);
   }
 
   std::vector<std::string> Texts() const {

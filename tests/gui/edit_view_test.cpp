@@ -1,4 +1,5 @@
 // The edit view on screen: painted rows, margin dots, repainted regions, caret, cross-hair, bars.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "mainwin/palette.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -58,16 +59,7 @@ protected:
 
   void Load(const std::vector<std::string>& texts) {
     FileRec& file = window->File;
-    LineRec* prev = nullptr;
-    for (const std::string& text : texts) {
-      LineRec* line = NewLine(static_cast<int>(text.size()));
-      std::memcpy(line->Text + 1, text.data(), text.size());
-      InsertAfter(prev, line);
-      if (!prev) file.TopLine = line;
-      prev = line;
-    }
-    file.CurLine = file.TopLine;
-    file.LineCount = static_cast<uint16_t>(texts.size());
+    FillFile(file, texts);
   }
   LineRec* Line(int n) {
     LineRec* line = FirstLine(window->File);

@@ -1,10 +1,10 @@
 // Typing into a real edit window with key events: the text, the cursor and the status bar follow.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "editor/process_key.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -44,17 +45,7 @@ protected:
 
   void Load(const std::vector<std::string>& texts) {
     FileRec& file = window->File;
-    FreeAllLines(file);
-    LineRec* prev = nullptr;
-    for (const std::string& text : texts) {
-      LineRec* line = NewLine(static_cast<int>(text.size()));
-      std::memcpy(line->Text + 1, text.data(), text.size());
-      InsertAfter(prev, line);
-      if (!prev) file.TopLine = line;
-      prev = line;
-    }
-    file.CurLine = file.TopLine;
-    file.LineCount = static_cast<uint16_t>(texts.size());
+    FillFile(file, texts);
   }
 
   std::vector<std::string> Texts() const {
