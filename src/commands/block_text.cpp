@@ -120,33 +120,5 @@ LineRec* AddLineAfter(EditWindow& window, LineRec* after, std::string_view text)
 }
 
 void ReleaseLines(EditWindow& window, LineRec* first, LineRec* last) {
-  FileRec& file = window.File;
-  LineRec* before = first->Prev;
-  LineRec* after = last->Next;
-  LineRec* replacement = after ? after : before;
-  if (!replacement) {
-    // The whole file goes: one empty line stays.
-    replacement = NewLine(0);
-    after = replacement;
-    InsertAfter(last, replacement);
-  }
-  if (before) before->Next = after;
-  if (after) after->Prev = before;
-  first->Prev = nullptr;
-  last->Next = nullptr;
-  int count = 0;
-  bool topGone = false;
-  bool curGone = false;
-  for (LineRec* line = first; line;) {
-    LineRec* next = line->Next;
-    topGone = topGone || line == file.TopLine;
-    curGone = curGone || line == file.CurLine;
-    FreeLine(line);
-    ++count;
-    line = next;
-  }
-  if (topGone) file.TopLine = replacement;
-  if (curGone) file.CurLine = replacement;
-  file.LineCount = static_cast<uint16_t>(std::max(1, file.LineCount - count));
-  file.Modified = 1;
+  ReleaseLineRange(window.File, first, last);
 }

@@ -346,6 +346,36 @@ bool OpenGap(LineRec* line, int col, int count) {
   return true;
 }
 
+LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last) {
+  LineRec* before = first->Prev;
+  LineRec* after = last->Next;
+  if (!before && !after) {
+    after = NewLine(1);
+    InsertAfter(last, after);
+  }
+  if (before) before->Next = after;
+  if (after) after->Prev = before;
+  first->Prev = nullptr;
+  last->Next = nullptr;
+  LineRec* replacement = after ? after : before;
+  int count = 0;
+  bool topGone = false;
+  bool curGone = false;
+  for (LineRec* line = first; line;) {
+    LineRec* next = line->Next;
+    topGone = topGone || line == file.TopLine;
+    curGone = curGone || line == file.CurLine;
+    FreeLine(line);
+    ++count;
+    line = next;
+  }
+  if (topGone) file.TopLine = replacement;
+  if (curGone) file.CurLine = replacement;
+  file.Modified = 1;
+  file.LineCount = static_cast<uint16_t>(std::max(1, file.LineCount - count));
+  return replacement;
+}
+
 LineRec* RemoveLine(FileRec& file, LineRec* line) {
   if (line == file.CurLine && DeleteCursorLineHook) {
     DeleteCursorLineHook(file);

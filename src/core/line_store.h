@@ -36,6 +36,11 @@ LineRec* SplitLine(FileRec& file, LineRec* line, int col);
 bool JoinNext(FileRec& file, LineRec* line, int col); // false: no next line, or longer than 255
 bool OpenGap(LineRec* line, int col, int count);
 LineRec* RemoveLine(FileRec& file, LineRec* line);
+// Unlinks the lines first..last and releases them, not kept for undelete. TopLine and CurLine move
+// to the line now in their place (the one after, else the one before); a file that would be left
+// empty keeps one line holding a space. Marks the file modified, lowers LineCount (never below 1)
+// and returns the line in their place.
+LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last);
 void CenterTopOnCursor(FileRec& file);
 
 // The edit layer's deletion of the cursor line, to which RemoveLine hands the cursor line. It is

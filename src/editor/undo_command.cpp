@@ -78,31 +78,7 @@ LineRec* RemoveLines(FileRec& file, LineRec* first, int count) {
   LineRec* last = first;
   for (int i = 1; i < count; ++i)
     last = last->Next;
-  LineRec* before = first->Prev;
-  LineRec* after = last->Next;
-  if (!before && !after) {
-    after = NewLine(1);
-    InsertAfter(last, after);
-  }
-  if (before) before->Next = after;
-  if (after) after->Prev = before;
-  first->Prev = nullptr;
-  last->Next = nullptr;
-  LineRec* replacement = after ? after : before;
-  bool topGone = false;
-  bool curGone = false;
-  for (LineRec* line = first; line;) {
-    LineRec* next = line->Next;
-    topGone = topGone || line == file.TopLine;
-    curGone = curGone || line == file.CurLine;
-    FreeLine(line);
-    line = next;
-  }
-  if (topGone) file.TopLine = replacement;
-  if (curGone) file.CurLine = replacement;
-  file.Modified = 1;
-  file.LineCount = static_cast<uint16_t>(file.LineCount > count ? file.LineCount - count : 1);
-  return replacement;
+  return ReleaseLineRange(file, first, last);
 }
 
 void ClearShownBlock() {
