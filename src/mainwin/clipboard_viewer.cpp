@@ -97,8 +97,7 @@ void RunClipboardViewer() {
     if (installed(form)) ClipboardViewerOk(form);
     return;
   }
-  const std::optional<std::string> text =
-      TheDialogs().Prompt(form.Caption, "Clipboard text", form.Text);
+  const std::optional<std::string> text = TheDialogs().Prompt("Clipboard text", "", form.Text);
   if (!text) return;
   EditClipText(form, *text);
   ClipboardViewerOk(form);

@@ -35,7 +35,7 @@ void EditClipText(ClipboardViewerForm& form, std::string text);
 void ClipboardViewerOk(const ClipboardViewerForm& form);
 
 // "FL": runs the viewer; the view installed by the front end, or, without one, the headless
-// run: the displayed option and the edited text come from the one-line prompt.
+// run: the clipboard's text edited in the one-line input dialog.
 using ClipboardViewerView = bool (*)(ClipboardViewerForm& form); // true for "&OK"
 void InstallClipboardViewerView(ClipboardViewerView view);
 void RunClipboardViewer();

@@ -1,21 +1,13 @@
-// The one-line input dialog.
+// The one-line input dialog's Help button.
 #include "mainwin/input_dialog.h"
 
-#include "platform/dialogs.h"
+#include "mainwin/help_pages.h"
 
-InputForm InputDialog;
+namespace {
+// No prompt of the editor has a help page of its own.
+constexpr int kNoHelpNumber = 0;
+} // namespace
 
-std::string ShownCaption(const InputForm& form) {
-  return "Enter " + form.Caption;
-}
-
-std::optional<std::string> AskInput(std::string_view caption, std::string_view entry,
-                                    int helpNumber) {
-  InputDialog.Caption = caption;
-  InputDialog.Entry = entry;
-  InputDialog.HelpNumber = helpNumber;
-  std::optional<std::string> answer =
-      TheDialogs().Prompt(ShownCaption(InputDialog), {}, InputDialog.Entry);
-  if (answer) InputDialog.Entry = *answer;
-  return answer;
+void InputDialogHelp() {
+  FormHelp(kNoHelpNumber);
 }

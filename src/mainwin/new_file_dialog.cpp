@@ -32,8 +32,7 @@ void InstallNewFileDialogView(NewFileDialogView view) {
 int RunNewFileDialog(NewFileForm& form) {
   if (installed) return installed(form);
   for (;;) {
-    const std::optional<std::string> entry =
-        TheDialogs().Prompt(form.Caption, "New file's name", form.Name);
+    const std::optional<std::string> entry = TheDialogs().Prompt("New file's name", "", form.Name);
     if (!entry) return kNewFileCancel;
     form.Name = *entry;
     if (const std::optional<std::string> name = NewFileOk(form)) {

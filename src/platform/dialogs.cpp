@@ -9,6 +9,10 @@ namespace {
 Dialogs* installed = nullptr;
 } // namespace
 
+std::string InputCaption(std::string_view caption) {
+  return "Enter " + std::string(caption);
+}
+
 Dialogs& TheDialogs() {
   static HeadlessDialogs headless(std::cout);
   return installed ? *installed : headless;

@@ -38,7 +38,9 @@ public:
   // A modal box. index is the message-table entry it shows, or -1 for a box of fixed wording.
   virtual BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text,
                         int index = -1) = 0;
-  // The one-line input prompt: the entered text on OK, nothing on Cancel.
+  // The one-line input dialog that every prompt for a single value goes through: its caption is
+  // InputCaption(caption), prompt (often empty) a line above the entry, and the entry starts as
+  // initial, focused and wholly selected. The entered text on OK, nothing on Cancel.
   virtual std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                             std::string_view initial) = 0;
   // A file picker: the accepted full path, nothing on Cancel.
@@ -47,6 +49,9 @@ public:
   // Cancel. The logical names "Terminal" and "MS LineDraw" come back as they went in.
   virtual std::optional<FontSpec> PickFont(const FontSpec& current) = 0;
 };
+
+// The caption the input dialog shows for a caller's caption: "Enter " before it.
+std::string InputCaption(std::string_view caption);
 
 // The dialogs in use: the headless ones until a front end installs its own.
 Dialogs& TheDialogs();

@@ -49,9 +49,8 @@ BoxAnswer HeadlessDialogs::Box(BoxKind, BoxButtons buttons, std::string_view tex
 std::optional<std::string> HeadlessDialogs::Prompt(std::string_view caption,
                                                    std::string_view prompt,
                                                    std::string_view initial) {
-  std::string text(caption);
-  if (!text.empty() && !prompt.empty()) text += " / ";
-  text += prompt;
+  std::string text = InputCaption(caption);
+  if (!prompt.empty()) text += " / " + std::string(prompt);
   const std::optional<std::string> answer = NextAnswer();
   if (answer && answer->starts_with(kTextAnswer)) {
     Ask(text, *answer);

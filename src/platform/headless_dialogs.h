@@ -12,8 +12,9 @@
 //   message: TEXT                a box of fixed wording with only an OK button
 //   question: TEXT -> ANSWER     a question or prompt, answered by the next queued answer
 //   question: TEXT -> (no answer)
-// (the TEXT of a prompt is its caption and its prompt line joined by " / "; of a file picker its
-// caption and the folder and name field it opens with).
+// (the TEXT of a prompt is the input dialog's caption, "Enter " and the caller's caption, followed
+// by " / " and its prompt line when it has one; of a file picker its caption and the folder and
+// name field it opens with).
 // Answers are "yes", "no", "cancel", "ok" or "text:VALUE" (OK with VALUE in the entry field; a
 // file picker takes VALUE as the path, relative to the folder shown unless it starts with "/",
 // and asks again, with the next answer, while its check keeps it open). A

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
+#include "qt/input_dialog_widget.h"
 #include "qt/unicode_to_cp437.h"
 
 namespace {
@@ -58,14 +58,22 @@ BoxAnswer QtDialogs::Box(BoxKind kind, BoxButtons buttons, std::string_view text
   }
 }
 
+QtDialogs::QtDialogs(QWidget* parent) : Parent(parent) {}
+
+QtDialogs::~QtDialogs() {
+  delete Input;
+}
+
+void QtDialogs::SetParent(QWidget* parent) {
+  Parent = parent;
+  delete Input;
+}
+
 std::optional<std::string> QtDialogs::Prompt(std::string_view caption, std::string_view prompt,
                                              std::string_view initial) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(Parent, Cp437ToQString(caption), Cp437ToQString(prompt),
-                            QLineEdit::Normal, Cp437ToQString(initial), &ok);
-  if (!ok) return std::nullopt;
-  return QStringToCp437(text);
+  // One input window, made on first use and reused by every prompt; its parent may delete it first.
+  if (!Input) Input = new InputDialogWidget(Parent);
+  return Input->Ask(caption, prompt, initial);
 }
 
 std::optional<std::string> QtDialogs::PickFile(const FilePickRequest& request) {

@@ -1,15 +1,19 @@
-// Message boxes and the one-line prompt as Qt shows them.
+// Message boxes, the one-line input dialog and the pickers as Qt shows them.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/dialogs.h"
+#include "qt/input_dialog_widget.h"
 
 class QWidget;
 
 class QtDialogs : public Dialogs {
 public:
   // parent may be none; the boxes then stand alone.
-  explicit QtDialogs(QWidget* parent = nullptr) : Parent(parent) {}
-  void SetParent(QWidget* parent) { Parent = parent; }
+  explicit QtDialogs(QWidget* parent = nullptr);
+  ~QtDialogs() override;
+  void SetParent(QWidget* parent);
 
   BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
@@ -19,4 +23,5 @@ public:
 
 private:
   QWidget* Parent;
+  QPointer<InputDialogWidget> Input;
 };

@@ -42,7 +42,8 @@ TEST_F(WindowCommandTest, GoToLineAsksWithTheRangeAndTheCurrentLine) {
   LoadNumbered(3);
   Dialogs.Answer("text:12");
   EXPECT_EQ(Run("cL"), 54);
-  EXPECT_EQ(Dialogs.Output(), "question: Go to Line Number (1 to 20, currently 3) -> text:12\n");
+  EXPECT_EQ(Dialogs.Output(),
+            "question: Enter Go to Line Number (1 to 20, currently 3) -> text:12\n");
   // Line 12 is not shown in five rows: it becomes the top line.
   EXPECT_EQ(Window.File.TopLine, Line(12));
   EXPECT_EQ(Window.File.CursorRow, 1);

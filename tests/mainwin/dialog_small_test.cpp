@@ -71,16 +71,10 @@ TEST(NewFileDialog, RunAsksAgainUntilTheNameIsGoodOrCancelled) {
   MainWindow.FileNameBuffer.clear();
 }
 
-TEST(InputDialog, ShowsEnterBeforeTheCallersCaption) {
+TEST(InputDialog, HelpHasNoPageAndSaysSo) {
   CapturedDialogs dialogs;
-  dialogs.Answer("text:Ada");
-  EXPECT_EQ(AskInput("Developer's name", "nobody"), "Ada");
-  EXPECT_EQ(dialogs.TakeOutput(), "question: Enter Developer's name -> text:Ada\n");
-  EXPECT_EQ(InputDialog.Entry, "Ada");
-  dialogs.Answer("cancel");
-  EXPECT_EQ(AskInput("Tab size", "4"), std::nullopt);
-  EXPECT_EQ(ShownCaption(InputDialog), "Enter Tab size");
-  EXPECT_EQ(InputDialog.Entry, "4");
+  InputDialogHelp();
+  EXPECT_EQ(dialogs.Output(), "message 32: No Help provided for this topic\n");
 }
 
 TEST(AboutBox, LinksOpenTheirHelpPagesInTheBrowser) {
@@ -222,10 +216,9 @@ TEST_F(ClipboardViewer, TheHeadlessRunEditsThroughThePrompt) {
   dialogs.Answer("text:two");
   RunClipboardViewer();
   EXPECT_EQ(clipboard.Text(), "two");
-  EXPECT_EQ(dialogs.Output(),
-            "question: Clipboard Viewer and Editor / Clipboard text -> cancel\n"
-            "question: Clipboard Viewer and Editor / Clipboard text -> ok\n"
-            "question: Clipboard Viewer and Editor / Clipboard text -> text:two\n");
+  EXPECT_EQ(dialogs.Output(), "question: Enter Clipboard text -> cancel\n"
+                              "question: Enter Clipboard text -> ok\n"
+                              "question: Enter Clipboard text -> text:two\n");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(DeveloperListTest, AddKeepsTheListSortedIgnoringCase) {
   EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"alice", "bob", "Carol"}));
   EXPECT_EQ(Selected(), "bob");
   EXPECT_EQ(DeveloperBox.Shown, 1);
-  EXPECT_EQ(dialogs.Output(), "question: Developer's name -> text:bob\n");
+  EXPECT_EQ(dialogs.Output(), "question: Enter Developer's name -> text:bob\n");
 }
 
 TEST_F(DeveloperListTest, AddingANameThatDiffersOnlyInCaseSelectsTheListedOne) {
@@ -73,7 +73,7 @@ TEST_F(DeveloperListTest, EditReplacesTheShownName) {
   Run("iE");
   EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"Ben", "Cid", "Zed"}));
   EXPECT_EQ(Selected(), "Zed");
-  EXPECT_EQ(dialogs.Output(), "question: Modify developer's name -> text:Zed\n");
+  EXPECT_EQ(dialogs.Output(), "question: Enter Modify developer's name -> text:Zed\n");
 }
 
 TEST_F(DeveloperListTest, EditIntoAListedNameMergesThem) {

@@ -175,7 +175,7 @@ TEST_F(FileCommandTest, RenameAsksForTheNewNameUntilItIsFree) {
   Run("AN");
   const std::string out = dialogs.Output();
   EXPECT_NE(out.find("Rename file"), std::string::npos);
-  EXPECT_NE(out.find("question: new name for file " + Path("old.txt") + " -> text:taken.txt"),
+  EXPECT_NE(out.find("question: Enter new name for file " + Path("old.txt") + " -> text:taken.txt"),
             std::string::npos);
   EXPECT_NE(out.find("message: taken.txt already exists"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Path("old.txt")));

@@ -46,7 +46,7 @@ TEST_F(SettingsTest, TabSizeFromFourOnRebuildsTheCaptionAndTheRuler) {
   EXPECT_EQ(Session.TabWidth, 8);
   EXPECT_EQ(Options.TabSpacingCaption, "Reset ta&b spacing (now 8 chars)      Shift+Alt+B");
   EXPECT_EQ(Session.TabLine, BuildTabLine(8));
-  EXPECT_EQ(dialogs.Output(), "question: new tab size (1 to 100) -> text:8\n"
+  EXPECT_EQ(dialogs.Output(), "question: Enter new tab size (1 to 100) -> text:8\n"
                               "question: Re-align edit file " +
                                   Path("a.txt") + " ? -> no\n");
 }
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, CancelStopsAskingAndTrimModeIsSkipped) {
   dialogs.Answer("text:6");
   dialogs.Answer("cancel");
   Run("aB");
-  EXPECT_EQ(dialogs.Output(), "question: new tab size (1 to 100) -> text:6\n"
+  EXPECT_EQ(dialogs.Output(), "question: Enter new tab size (1 to 100) -> text:6\n"
                               "question: Re-align edit file " +
                                   Path("a.txt") + " ? -> cancel\n");
   EXPECT_EQ(Lines(*third), (std::vector<std::string>{"a", "  b"}));

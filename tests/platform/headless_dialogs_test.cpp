@@ -72,7 +72,8 @@ TEST_P(HeadlessPrompt, AnswersFromTheQueue) {
   CapturedDialogs dialogs;
   if (c.Answer) dialogs.Answer(c.Answer);
   EXPECT_EQ(TheDialogs().Prompt("Find", "Search string", "old"), c.Expected);
-  EXPECT_EQ(dialogs.Output(), std::string("question: Find / Search string -> ") + c.Printed + "\n");
+  EXPECT_EQ(dialogs.Output(),
+            std::string("question: Enter Find / Search string -> ") + c.Printed + "\n");
   EXPECT_EQ(dialogs.HadUnanswered(), c.Answer == nullptr || std::string(c.Answer) == "yes");
 }
 
@@ -83,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PromptCase{"cancel", std::nullopt, "cancel"},
                     PromptCase{"yes", std::nullopt, "(no answer)"},
                     PromptCase{nullptr, std::nullopt, "(no answer)"}));
+
+TEST(HeadlessDialogs, APromptWithoutALineShowsOnlyTheInputCaption) {
+  CapturedDialogs dialogs;
+  dialogs.Answer("text:Ada");
+  EXPECT_EQ(TheDialogs().Prompt("Developer's name", "", ""), "Ada");
+  EXPECT_EQ(dialogs.Output(), "question: Enter Developer's name -> text:Ada\n");
+}
 
 TEST(HeadlessDialogs, RecognisesTheAnswerWords) {
   for (const char* good : {"yes", "no", "cancel", "ok", "text:", "text:x y"})
