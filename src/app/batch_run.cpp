@@ -158,6 +158,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   if (loaded.Status == OptionsLoad::Missing)
     err << "quorvane: no options file " << loaded.Path << ": the session uses the defaults\n";
   MainWindow.MenuStage = HiddenMenuStage::Ready;
+  // The options are written at the end, so the session runs with "Save &Options on Close" checked.
+  MainWindow.SaveOptionsOnClose = options->SaveOptions;
   for (const std::string& file : options->Files) {
     MainWindow.FileNameBuffer = file;
     OpenEditWindow(true);
@@ -165,10 +167,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   bool allRan = true;
   for (const BatchStep& step : options->Steps)
     if (!RunStep(step, dialogs, out, err)) allRan = false;
-  if (options->SaveOptions) {
-    MainWindow.SaveOptionsOnClose = true;
-    if (!SaveOptionsFile()) allRan = false;
-  }
+  if (options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();
   InstallDialogs(nullptr);

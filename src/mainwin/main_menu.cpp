@@ -10,11 +10,10 @@
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
-#include "mainwin/dialog_commands.h"
+#include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/message_table.h"
 #include "mainwin/open_edit_window.h"
-#include "mainwin/option_flags.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -125,8 +124,7 @@ void RunMenuCode(const std::string& code) {
     ProcessKey(*window, code);
     return;
   }
-  if (RunWindowlessDialogCode(code)) return;
-  RunWindowlessToggle(code);
+  RunKeepingSettings(nullptr, code);
 }
 
 bool PickFileEntry(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/help_pages.h"
+#include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -23,6 +24,7 @@ void StartSession(const std::string& programPath) {
   InstallMainWindowCommands();
   InstallDialogCommands();
   InstallHelpCommands();
+  InstallSaveOptionsQuestion();
 }
 
 OptionsLoadResult ActivateMainWindow() {

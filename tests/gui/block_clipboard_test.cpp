@@ -14,6 +14,7 @@
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
+#include "gui/shown_window.h"
 #include "qt/edit_view.h"
 #include "qt/qt_clipboard.h"
 #include "support/file_text.h"
@@ -35,10 +36,7 @@ protected:
     Load({"hello world", "second"});
     view = std::make_unique<EditView>(*window);
     view->resize(480, 200);
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    view->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWindow(*view));
   }
   void TearDown() override {
     view.reset();

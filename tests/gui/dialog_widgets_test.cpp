@@ -10,14 +10,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
+#include "commands/number_prompt.h"
 #include "core/session_options.h"
+#include "gui/shown_window.h"
 #include "mainwin/main_window_state.h"
 #include "platform/headless_clipboard.h"
 #include "platform/headless_window_capture.h"
 #include "qt/clipboard_viewer_widget.h"
 #include "qt/file_dialog_widget.h"
+#include "qt/input_dialog_widget.h"
 #include "qt/new_file_dialog_widget.h"
+#include "qt/qt_dialogs.h"
 #include "support/captured_dialogs.h"
 #include "support/scratch_folder.h"
 
@@ -89,7 +94,7 @@ TEST_F(FileDialogWindow, ADoubleClickInTheNameFieldActsAsOk) {
   FileDialogForm form = NewFileDialog(FileDialogMode::Open);
   ActivateFileDialog(form);
   FileDialogWidget dialog(form);
-  dialog.show();
+  ASSERT_TRUE(ShowWindow(dialog));
   dialog.NameField()->setText("c.txt");
   QTest::mouseDClick(dialog.NameField(), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), kFileDialogSecond);
@@ -101,7 +106,7 @@ TEST_F(FileDialogWindow, TheDefaultFolderButtonAnswersBothMouseButtons) {
   FileDialogForm form = NewFileDialog(FileDialogMode::Open);
   ActivateFileDialog(form);
   FileDialogWidget dialog(form);
-  dialog.show();
+  ASSERT_TRUE(ShowWindow(dialog));
   const QList<QListWidgetItem*> sub = dialog.Folders()->findItems("sub", Qt::MatchExactly);
   ASSERT_EQ(sub.size(), 1);
   emit dialog.Folders()->itemActivated(sub.front());
@@ -142,7 +147,7 @@ TEST_F(ClipboardWindow, ANewTextBlockTypedGoesToTheClipboard) {
   clipboard.SetText("old");
   ClipboardViewerForm form;
   ClipboardViewerWidget dialog(form);
-  dialog.show();
+  ASSERT_TRUE(ShowWindow(dialog));
   EXPECT_EQ(dialog.TextBox()->toPlainText(), "old");
   EXPECT_TRUE(dialog.ChangedLabel()->isHidden());
   dialog.DisplayButton(ClipDisplay::NewText)->click();
@@ -158,7 +163,7 @@ TEST_F(ClipboardWindow, AKeyReleaseLeavesNoSelection) {
   clipboard.SetText("abcdef");
   ClipboardViewerForm form;
   ClipboardViewerWidget dialog(form);
-  dialog.show();
+  ASSERT_TRUE(ShowWindow(dialog));
   dialog.TextBox()->selectAll();
   QTest::keyRelease(dialog.TextBox(), Qt::Key_Shift);
   EXPECT_FALSE(dialog.TextBox()->textCursor().hasSelection());
@@ -168,13 +173,61 @@ TEST_F(ClipboardWindow, AKeyReleaseLeavesNoSelection) {
 TEST_F(ClipboardWindow, AMainWindowPictureHidesTheText) {
   ClipboardViewerForm form;
   ClipboardViewerWidget dialog(form);
-  dialog.show();
+  ASSERT_TRUE(ShowWindow(dialog));
   EXPECT_EQ(dialog.TextBox()->toPlainText(), "CLipboard is empty");
   dialog.DisplayButton(ClipDisplay::MainWindow)->click();
   EXPECT_TRUE(dialog.TextBox()->isHidden());
   ClipboardViewerOk(form);
   ASSERT_TRUE(clipboard.Image());
   EXPECT_EQ(clipboard.Image()->Width, 640);
+}
+
+TEST(InputWindow, ShowsEnterAndTheCallersCaptionWithTheEntrySelected) {
+  CapturedDialogs dialogs;
+  InputDialogWidget dialog;
+  dialog.Present("Developer's name", "", "Ada");
+  ASSERT_TRUE(ShowWindow(dialog));
+  EXPECT_EQ(dialog.windowTitle(), "Enter Developer's name");
+  EXPECT_EQ(dialog.Entry()->selectedText(), "Ada");
+  QTest::keyClicks(dialog.Entry(), "Bob");
+  EXPECT_EQ(dialog.Entry()->text(), "Bob");
+  dialog.HelpButton()->click();
+  EXPECT_EQ(dialogs.Output(), "message 32: No Help provided for this topic\n");
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.CancelButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Answers the input window that the next prompt opens: types text over the selected entry and
+// presses Enter, keeping the caption it showed.
+void AnswerNextPrompt(const QString& typed, QString& caption, const InputDialogWidget*& shown) {
+  QTimer::singleShot(0, [&caption, &shown, typed] {
+    auto* dialog = qobject_cast<InputDialogWidget*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    caption = dialog->windowTitle();
+    shown = dialog;
+    QTest::keyClicks(dialog->Entry(), typed);
+    QTest::keyClick(dialog->Entry(), Qt::Key_Return);
+  });
+}
+
+TEST(InputWindow, EveryPromptOfThePortGoesThroughOneReusedWindow) {
+  QtDialogs qtDialogs;
+  InstallDialogs(&qtDialogs);
+  QString caption;
+  const InputDialogWidget* first = nullptr;
+  const InputDialogWidget* second = nullptr;
+  AnswerNextPrompt("12", caption, first);
+  const std::optional<NumberEntry> line = PromptNumber("Go to Line Number (1 to 20)", "3");
+  EXPECT_EQ(caption, "Enter Go to Line Number (1 to 20)");
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(line->Value, 12);
+  AnswerNextPrompt("x", caption, second);
+  EXPECT_EQ(qtDialogs.Prompt("Developer's name", "", "Ada"), "x");
+  EXPECT_EQ(caption, "Enter Developer's name");
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  InstallDialogs(nullptr);
 }
 
 } // namespace

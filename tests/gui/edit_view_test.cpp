@@ -19,6 +19,7 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
+#include "gui/shown_window.h"
 #include "mainwin/palette.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
@@ -46,10 +47,7 @@ protected:
     window->File.BlankAttr = 0x07; // silver below the end of the file
     view = std::make_unique<EditView>(*window);
     view->resize(480, 200);
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    view->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWindow(*view));
   }
   void TearDown() override {
     view.reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "gui/shown_window.h"
 #include "qt/key_map.h"
 
 namespace {
@@ -24,10 +25,7 @@ protected:
 
 class KeyMapTest : public testing::Test {
 protected:
-  void SetUp() override {
-    sink.show();
-    sink.setFocus();
-  }
+  void SetUp() override { ASSERT_TRUE(ShowWindow(sink)); }
 
   std::string Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     sink.Codes.clear();

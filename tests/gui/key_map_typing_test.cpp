@@ -15,6 +15,7 @@
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
+#include "gui/shown_window.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
 #include "support/file_text.h"
@@ -31,10 +32,7 @@ protected:
     Load({"  if x", "end"});
     view = std::make_unique<EditView>(*window);
     view->resize(480, 200);
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    view->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWindow(*view));
   }
   void TearDown() override {
     view.reset();

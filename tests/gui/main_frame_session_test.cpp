@@ -9,7 +9,9 @@
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
+#include "gui/shown_window.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/main_window_state.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/main_frame.h"
@@ -43,8 +45,7 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   const std::string b = scratch.Write("b.txt", "beta\r\n");
   MainWindow.CommandLineFiles = {a, b, (folder / "missing.txt").string()};
   auto* frame = new MainFrame;
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  ASSERT_TRUE(ShowWindow(*frame));
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Area()->subWindowList().size() == 2; }, 5000));
   QTabBar* tabs = frame->Tabs();
   ASSERT_EQ(tabs->count(), 2);
@@ -67,9 +68,12 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   EXPECT_TRUE(tabs->isVisible());
   EXPECT_TRUE(frame->Area()->activeSubWindow()->isMaximized());
 
+  // Hiding the toolbar is a kept setting: Yes makes it the new default.
   ASSERT_TRUE(Toolbar.ToolbarOn);
+  dialogs.Answer("yes");
   RunMenuCode("AH");
   EXPECT_FALSE(Toolbar.ToolbarOn);
+  EXPECT_TRUE(MainWindow.SaveOptionsOnClose);
 
   QWidget* view = frame->Area()->activeSubWindow()->widget();
   view->setFocus();
@@ -88,6 +92,7 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   EXPECT_EQ(ScratchFolder::Read(a), "xalpha\r\n");
   const std::string written = ScratchFolder::Read((folder / "paramsl.ssu").string());
   EXPECT_NE(written.find("\r\n" + b + "\r\n" + a + "\r\n####\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\r\nNYYYYYYYYYYYYYYN##4##0##5000##"), std::string::npos) << written;
   EXPECT_FALSE(dialogs.HadUnanswered());
   delete frame;
 }

@@ -7,6 +7,7 @@
 
 #include "core/file_rec.h"
 #include "editor/window_list.h"
+#include "gui/shown_window.h"
 #include "mainwin/session_start.h"
 #include "qt/main_frame.h"
 #include "support/captured_dialogs.h"
@@ -38,8 +39,7 @@ TEST_F(MainFrameTest, OpensOneCaptionedChildPerFile) {
   const std::string a = Write("a.txt", "alpha\r\n");
   const std::string b = Write("b.txt", "\xC3\xC4 beta\r\n");
   MainFrame frame;
-  frame.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  ASSERT_TRUE(ShowWindow(frame));
   EXPECT_EQ(frame.windowTitle(), QString("Quorvane") + QString(43, ' ') + "Session Time = ");
   EXPECT_TRUE(frame.OpenFile(a));
   EXPECT_FALSE(frame.OpenFile((folder / "missing.txt").string()));
@@ -61,7 +61,7 @@ TEST_F(MainFrameTest, OpensOneCaptionedChildPerFile) {
 
 TEST_F(MainFrameTest, ClosingAChildReleasesItsWindowUnlessTheUserKeepsIt) {
   MainFrame frame;
-  frame.show();
+  ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(Write("keep.txt", "k\r\n")));
   ASSERT_TRUE(frame.OpenFile(Write("drop.txt", "d\r\n")));
   Session.ActiveFile->Modified = 1;

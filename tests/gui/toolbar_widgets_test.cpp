@@ -12,6 +12,7 @@
 
 #include "commands/command_families.h"
 #include "editor/edit_window.h"
+#include "gui/shown_window.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
@@ -33,8 +34,7 @@ protected:
     ASSERT_TRUE(OpenEditWindow(true));
     ShowToolbarForFiles(true);
     frame.resize(1000, 300);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(ShowWindow(frame));
   }
   void TearDown() override { EndSession(); }
   void Run(const std::string& code) { RunCommand(*Session.ActiveEdit, code); }
