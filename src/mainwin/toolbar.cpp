@@ -2,6 +2,7 @@
 #include "mainwin/toolbar.h"
 
 #include "editor/edit_window.h"
+#include "editor/window_list.h"
 
 ToolbarState Toolbar;
 
@@ -181,6 +182,9 @@ void ToggleFlatButtons() {
 void ToggleHints() {
   Toolbar.Hints = !Toolbar.Hints;
   ++Toolbar.Revision;
+  // The status bars of all edit windows show the change, not only the active one's.
+  for (EditWindow* window : OpenWindows())
+    if (window->Screen.Sink) window->Screen.Sink->CursorPlaced();
 }
 
 void FollowCentreMode(EditWindow& window) {

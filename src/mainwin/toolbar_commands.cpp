@@ -131,7 +131,6 @@ constexpr Binding kBindings[] = {
 void InstallMainWindowCommands() {
   Toolbar = ToolbarState{};
   DeveloperBox = DeveloperListBox{};
-  Arrangement = ArrangementMarks{};
   ResetOptionMenu();
   for (const Binding& binding : kBindings)
     BindCommand(binding.Code, binding.Handler);

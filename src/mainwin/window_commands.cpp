@@ -4,7 +4,7 @@
 #include "editor/repaint.h"
 #include "mainwin/main_window_state.h"
 
-ArrangementMarks Arrangement;
+IconArranger ArrangeIconsHook = nullptr;
 
 void SetArrangement(WindowArrangement arrangement) {
   MainWindow.Arrangement = arrangement;
@@ -24,6 +24,5 @@ void ZoomCommand(EditWindow&, bool) {
 }
 
 void ArrangeIconsCommand(EditWindow&, bool) {
-  ++Arrangement.IconArrangeCount;
-  RefreshAllWindows(true);
+  if (ArrangeIconsHook) ArrangeIconsHook();
 }

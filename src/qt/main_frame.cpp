@@ -23,6 +23,7 @@
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
 #include "qt/edit_child.h"
+#include "qt/icon_arrangement.h"
 #include "qt/menu_bar.h"
 #include "qt/toolbar_widget.h"
 
@@ -72,6 +73,7 @@ MainFrame::MainFrame(QWidget* parent)
   connect(toolbar_, &ToolbarWidget::HelpRequested, this, [](int number) { FormHelp(number); });
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
+  InstallIconArrangement(area_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_) return;
     SelectTab(index);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "mainwin/main_menu.h"
+#include "mainwin/menu_marks.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void()> picked)
     menus_[caption] = menu;
     // The model changes with every command: each menu is drawn afresh as it opens.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
-      const std::vector<MenuItem> menus = MainMenu();
+      std::vector<MenuItem> menus = MainMenu();
+      ApplyMenuMarks(menus);
       if (const MenuItem* model = TopMenu(menus, caption)) Fill(menu, *model);
     });
   }

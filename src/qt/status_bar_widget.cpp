@@ -10,6 +10,7 @@
 
 #include "editor/window_screen.h"
 #include "mainwin/palette.h"
+#include "mainwin/toolbar.h"
 
 namespace {
 QColor QtColour(uint8_t index) {
@@ -81,7 +82,9 @@ void StatusBarWidget::ShowPanel(QLabel* label, const StatusPanel& panel) {
   colours.setColor(QPalette::WindowText, QtColour(panel.Fg));
   colours.setColor(QPalette::Window, QtColour(panel.Bg));
   if (colours != label->palette()) label->setPalette(colours);
-  label->setToolTip(QString::fromStdString(panel.Hint));
+  // "Toolbar hints" switches the hints of every window's status bar too.
+  const QString hint = Toolbar.Hints ? QString::fromStdString(panel.Hint) : QString();
+  if (label->toolTip() != hint) label->setToolTip(hint);
   label->setVisible(panel.Visible);
 }
 

@@ -23,6 +23,7 @@ public:
   QScrollBar* HorizontalBar() const { return hScroll_; }
   QLabel* LineNumber() const { return lineNo_; }
   QLabel* ColumnNumber() const { return colNo_; }
+  QLabel* LineSpacePanel() const { return lineSpace_; }
   QLabel* InsertPanel() const { return insOvr_; }
   QLabel* TreePanel() const { return tree_; }
   QLabel* TimeoutPanel() const { return timeout_; }

@@ -161,6 +161,29 @@ TEST_F(WindowCommandTest, InsertModeShowsInTheCrossHairColour) {
   EXPECT_EQ(Window.Screen.Status.InsOvr.Caption, "Insert");
 }
 
+// A cross-hair colour that is the text's background would hide the lines.
+TEST_F(WindowCommandTest, TheCrossHairNeverTakesTheTextBackground) {
+  struct Case {
+    uint8_t Text;
+    uint8_t Extra;
+    bool Insert;
+    uint8_t Colour;
+  };
+  for (const Case& c : {Case{0xB0, 0xB0, true, 0x9},    // the shipped colours: red stands in
+                        Case{0xB0, 0xB0, false, 0xB},   // overwrite: yellow, as asked
+                        Case{0xB0, 0x0B, false, 0x9},   // a black foreground on black text
+                        Case{0xF9, 0xA9, true, 0xF},    // text on red: the text colour
+                        Case{0xB0, 0x9E, true, 0xE}}) { // a visible colour is kept
+    LoadNumbered();
+    Window.File.TextAttr = c.Text;
+    Window.File.ExtraAttr = c.Extra;
+    if (Window.InsertMode == c.Insert) Run("IN");
+    Run("IN");
+    ASSERT_EQ(Window.InsertMode, c.Insert);
+    EXPECT_EQ(Window.Screen.CrossColour, c.Colour) << int(c.Text) << " " << int(c.Extra);
+  }
+}
+
 TEST_F(WindowCommandTest, SpinArrowsWidenAndNarrowTheLineSpacingAndMarkItUnkept) {
   LoadNumbered(1, 1);
   Window.Screen.FontHeight = 16;
