@@ -15,14 +15,16 @@ namespace {
 
 constexpr int kMaxBuffer = kMaxLineLength + 1;
 
-LineAllocStats Stats;
+} // namespace
 
 #ifndef QV_PLAIN_ALLOC
 
+namespace {
 constexpr size_t kRecordsPerSlab = 1024;  // 40 KB slabs
 constexpr size_t kChunkBytes = 64 * 1024; // text chunks
+} // namespace
 
-struct Pool {
+struct LinePool {
   std::vector<void*> Blocks; // slabs and chunks, kept for the life of the program
   LineRec* FreeRecords = nullptr;
   LineRec* SlabNext = nullptr;
@@ -33,13 +35,28 @@ struct Pool {
   // smaller ones cannot hold a link and wait in a list of their own.
   std::array<uint8_t*, kMaxBuffer + 1> FreeText{};
   std::array<std::vector<uint8_t*>, 8> FreeSmall;
+  LineAllocStats Stats;
 };
 
+#else
+
+struct LinePool {
+  LineAllocStats Stats;
+};
+
+#endif
+
+namespace {
+
 // Constant-initialised, so it is ready before any constructor of another file could need it.
-constinit Pool ThePoolObject;
-inline Pool& ThePool() {
-  return ThePoolObject;
+constinit LinePool MainPool;
+constinit thread_local LinePool* CurrentPool = &MainPool;
+
+inline LinePool& ThePool() {
+  return *CurrentPool;
 }
+
+#ifndef QV_PLAIN_ALLOC
 
 uint8_t* NextFree(const uint8_t* text) {
   uint8_t* next;
@@ -47,14 +64,27 @@ uint8_t* NextFree(const uint8_t* text) {
   return next;
 }
 
+void PushFreeText(LinePool& pool, uint8_t* text, int size) {
+  uint8_t* next = pool.FreeText[static_cast<size_t>(size)];
+  std::memcpy(text, &next, sizeof next);
+  pool.FreeText[static_cast<size_t>(size)] = text;
+}
+
 #endif
+
+void AddStats(LineAllocStats& into, const LineAllocStats& from) {
+  into.BytesHeld += from.BytesHeld;
+  into.BytesInUse += from.BytesInUse;
+  into.LiveRecords += from.LiveRecords;
+  into.LiveBuffers += from.LiveBuffers;
+}
 
 } // namespace
 
 #ifndef QV_PLAIN_ALLOC
 
 LineRec* AllocLineRecord() {
-  Pool& pool = ThePool();
+  LinePool& pool = ThePool();
   LineRec* line;
   if (pool.FreeRecords) {
     line = pool.FreeRecords;
@@ -63,30 +93,30 @@ LineRec* AllocLineRecord() {
     if (pool.SlabNext == pool.SlabEnd) {
       void* slab = ::operator new(kRecordsPerSlab * sizeof(LineRec));
       pool.Blocks.push_back(slab);
-      Stats.BytesHeld += kRecordsPerSlab * sizeof(LineRec);
+      pool.Stats.BytesHeld += kRecordsPerSlab * sizeof(LineRec);
       pool.SlabNext = static_cast<LineRec*>(slab);
       pool.SlabEnd = pool.SlabNext + kRecordsPerSlab;
     }
     line = pool.SlabNext++;
   }
-  ++Stats.LiveRecords;
-  Stats.BytesInUse += sizeof(LineRec);
+  ++pool.Stats.LiveRecords;
+  pool.Stats.BytesInUse += sizeof(LineRec);
   return new (line) LineRec{};
 }
 
 void FreeLineRecord(LineRec* line) {
   if (!line) return;
-  Pool& pool = ThePool();
+  LinePool& pool = ThePool();
   line->~LineRec();
   line->Next = pool.FreeRecords;
   pool.FreeRecords = line;
-  --Stats.LiveRecords;
-  Stats.BytesInUse -= sizeof(LineRec);
+  --pool.Stats.LiveRecords;
+  pool.Stats.BytesInUse -= sizeof(LineRec);
 }
 
 uint8_t* AllocLineText(int size) {
   assert(size >= 1 && size <= kMaxBuffer);
-  Pool& pool = ThePool();
+  LinePool& pool = ThePool();
   uint8_t* text;
   if (size >= 8 && pool.FreeText[static_cast<size_t>(size)]) {
     text = pool.FreeText[static_cast<size_t>(size)];
@@ -98,71 +128,107 @@ uint8_t* AllocLineText(int size) {
     if (pool.ChunkEnd - pool.ChunkNext < size) {
       auto* chunk = static_cast<uint8_t*>(::operator new(kChunkBytes));
       pool.Blocks.push_back(chunk);
-      Stats.BytesHeld += kChunkBytes;
+      pool.Stats.BytesHeld += kChunkBytes;
       pool.ChunkNext = chunk;
       pool.ChunkEnd = chunk + kChunkBytes;
     }
     text = pool.ChunkNext;
     pool.ChunkNext += size;
   }
-  ++Stats.LiveBuffers;
-  Stats.BytesInUse += static_cast<size_t>(size);
+  ++pool.Stats.LiveBuffers;
+  pool.Stats.BytesInUse += static_cast<size_t>(size);
   return text;
 }
 
 void FreeLineText(uint8_t* text, int size) {
   if (!text) return;
   assert(size >= 1 && size <= kMaxBuffer);
-  Pool& pool = ThePool();
+  LinePool& pool = ThePool();
   if (size >= 8) {
-    uint8_t* next = pool.FreeText[static_cast<size_t>(size)];
-    std::memcpy(text, &next, sizeof next);
-    pool.FreeText[static_cast<size_t>(size)] = text;
+    PushFreeText(pool, text, size);
   } else {
     auto& list = pool.FreeSmall[static_cast<size_t>(size)];
     const size_t before = list.capacity();
     list.push_back(text);
-    Stats.BytesHeld += (list.capacity() - before) * sizeof(uint8_t*);
+    pool.Stats.BytesHeld += (list.capacity() - before) * sizeof(uint8_t*);
   }
-  --Stats.LiveBuffers;
-  Stats.BytesInUse -= static_cast<size_t>(size);
+  --pool.Stats.LiveBuffers;
+  pool.Stats.BytesInUse -= static_cast<size_t>(size);
+}
+
+// What is left of the helper's last slab and chunk stays unused: at most one of each.
+void AdoptLinePool(LinePool* helper) {
+  if (!helper) return;
+  LinePool& pool = ThePool();
+  pool.Blocks.insert(pool.Blocks.end(), helper->Blocks.begin(), helper->Blocks.end());
+  while (LineRec* line = helper->FreeRecords) {
+    helper->FreeRecords = line->Next;
+    line->Next = pool.FreeRecords;
+    pool.FreeRecords = line;
+  }
+  for (int size = 8; size <= kMaxBuffer; ++size)
+    while (uint8_t* text = helper->FreeText[static_cast<size_t>(size)]) {
+      helper->FreeText[static_cast<size_t>(size)] = NextFree(text);
+      PushFreeText(pool, text, size);
+    }
+  for (size_t size = 1; size < 8; ++size) {
+    auto& list = pool.FreeSmall[size];
+    list.insert(list.end(), helper->FreeSmall[size].begin(), helper->FreeSmall[size].end());
+  }
+  AddStats(pool.Stats, helper->Stats);
+  delete helper;
 }
 
 #else // QV_PLAIN_ALLOC
 
 LineRec* AllocLineRecord() {
-  ++Stats.LiveRecords;
-  Stats.BytesInUse += sizeof(LineRec);
-  Stats.BytesHeld += sizeof(LineRec);
+  LineAllocStats& stats = ThePool().Stats;
+  ++stats.LiveRecords;
+  stats.BytesInUse += sizeof(LineRec);
+  stats.BytesHeld += sizeof(LineRec);
   return new LineRec{};
 }
 
 void FreeLineRecord(LineRec* line) {
   if (!line) return;
-  --Stats.LiveRecords;
-  Stats.BytesInUse -= sizeof(LineRec);
-  Stats.BytesHeld -= sizeof(LineRec);
+  LineAllocStats& stats = ThePool().Stats;
+  --stats.LiveRecords;
+  stats.BytesInUse -= sizeof(LineRec);
+  stats.BytesHeld -= sizeof(LineRec);
   delete line;
 }
 
 uint8_t* AllocLineText(int size) {
   assert(size >= 1 && size <= kMaxBuffer);
-  ++Stats.LiveBuffers;
-  Stats.BytesInUse += static_cast<size_t>(size);
-  Stats.BytesHeld += static_cast<size_t>(size);
+  LineAllocStats& stats = ThePool().Stats;
+  ++stats.LiveBuffers;
+  stats.BytesInUse += static_cast<size_t>(size);
+  stats.BytesHeld += static_cast<size_t>(size);
   return new uint8_t[static_cast<size_t>(size)];
 }
 
 void FreeLineText(uint8_t* text, int size) {
   if (!text) return;
-  --Stats.LiveBuffers;
-  Stats.BytesInUse -= static_cast<size_t>(size);
-  Stats.BytesHeld -= static_cast<size_t>(size);
+  LineAllocStats& stats = ThePool().Stats;
+  --stats.LiveBuffers;
+  stats.BytesInUse -= static_cast<size_t>(size);
+  stats.BytesHeld -= static_cast<size_t>(size);
   delete[] text;
+}
+
+void AdoptLinePool(LinePool* helper) {
+  if (!helper) return;
+  AddStats(ThePool().Stats, helper->Stats);
+  delete helper;
 }
 
 #endif
 
+LinePool* UseOwnLinePool() {
+  CurrentPool = new LinePool;
+  return CurrentPool;
+}
+
 LineAllocStats GetLineAllocStats() {
-  return Stats;
+  return ThePool().Stats;
 }

@@ -1,4 +1,5 @@
-// The pooled allocator behind line records and line text buffers (single-threaded).
+// The pooled allocator behind line records and line text buffers (one pool per thread that makes
+// lines).
 #pragma once
 
 #include <cstddef>
@@ -26,3 +27,10 @@ struct LineAllocStats {
   size_t LiveBuffers = 0;
 };
 LineAllocStats GetLineAllocStats();
+
+// The pools are not shared between threads. A helper thread that makes lines for the main thread
+// first gives itself a pool of its own; once the helper has finished, the thread that keeps the
+// lines adopts that pool, so that the lines are freed and their memory reused as its own.
+struct LinePool;
+LinePool* UseOwnLinePool(); // on the helper thread; the pool lasts until it is adopted
+void AdoptLinePool(LinePool* helper);

@@ -15,6 +15,7 @@
 
 #include "core/line_alloc.h"
 #include "core/line_store.h"
+#include "core/read_ahead.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
 #include "mainwin/message_table.h"
@@ -114,16 +115,19 @@ LineRec* LoadedLine(const char* text, int n) {
   return line;
 }
 
-void AppendReport(const std::string& text) {
-  std::string& report = Session.LongLineReport;
-  report += text;
-  if (report.size() > 255) report.resize(255);
-}
+// The settings a read depends on, taken once, so that a read on a helper thread touches no
+// session state.
+struct ReadSettings {
+  int TabWidth = 4;
+  std::string* LongLineReport = nullptr; // the lines that were too long, for message 59
+};
 
 class Reader {
 public:
-  Reader(bool insert, bool html, int firstCount, int linesBefore, uint8_t rightMap)
-      : Insert(insert), Html(html), LineCount(firstCount), Base(linesBefore), RightMap(rightMap) {}
+  Reader(const ReadSettings& settings, bool insert, bool html, int firstCount, int linesBefore,
+         uint8_t rightMap)
+      : Insert(insert), Html(html), LineCount(firstCount), Base(linesBefore), RightMap(rightMap),
+        Settings(settings) {}
 
   // Adds one input line; false when the file has grown past the line limit.
   bool Add(const char* text, size_t size, bool hasTab);
@@ -144,12 +148,18 @@ private:
   }
   void Wrap(const char* text, int n);
   bool Fits() const { return Base + Lines.Count <= kMaxLineCount; }
+  void AppendReport(const std::string& text) {
+    std::string& report = *Settings.LongLineReport;
+    report += text;
+    if (report.size() > 255) report.resize(255);
+  }
+  ReadSettings Settings;
   std::string Expanded;
 };
 
 bool Reader::Add(const char* text, size_t size, bool hasTab) {
   if (hasTab) {
-    const int tab = std::max(Session.TabWidth, 1);
+    const int tab = std::max(Settings.TabWidth, 1);
     Expanded.clear();
     for (size_t i = 0; i < size; ++i) {
       if (text[i] == '\t')
@@ -188,7 +198,7 @@ bool Reader::Add(const char* text, size_t size, bool hasTab) {
 }
 
 void Reader::Wrap(const char* text, int n) {
-  AppendReport(Session.LongLineReport.empty() ? " " : ", ");
+  AppendReport(Settings.LongLineReport->empty() ? " " : ", ");
   AppendReport(std::to_string(LineCount + 1) + "..");
   int k = 1; // 1-based column where the piece starts
   auto at = [&](int col) { return text[col - 1]; };
@@ -252,14 +262,15 @@ private:
   }
   bool Fill();
 
-  static std::vector<char> Buffer; // kept between reads: no fresh memory for each file
+  // Kept between reads: no fresh memory for each file (one per thread that reads).
+  static thread_local std::vector<char> Buffer;
   int Fd;
   size_t Pos = 0, End = 0;
   size_t Cr = kUnknown, Lf = kUnknown, Tab = kUnknown;
   bool Eof = false;
 };
 
-std::vector<char> LineSource::Buffer;
+thread_local std::vector<char> LineSource::Buffer;
 
 bool LineSource::Fill() {
   if (Pos > 0) {
@@ -487,6 +498,37 @@ bool ReplaceContents(const std::string& real, bool exists, const struct stat& ol
   return true;
 }
 
+struct ReadOutcome {
+  int Error = 0;    // errno of a failed read
+  bool Fits = true; // false when the file has more lines than a file may hold
+};
+
+ReadOutcome ReadAll(int fd, Reader& reader) {
+  bool fits = true;
+  LineSource source(fd);
+  const char* text;
+  size_t size;
+  bool hasTab;
+  while (fits && source.Next(text, size, hasTab))
+    fits = reader.Add(text, size, hasTab);
+  if (source.TooLong) fits = false;
+  return {source.Error, fits};
+}
+
+// The lines read become the whole text of the file.
+void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap) {
+  FreeAllLines(file);                        // the first line of InitFileRec, joined away
+  if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
+  file.TopLine = file.CurLine = lines.Head;
+  file.CurLineNo = 1;
+  file.LineCount = static_cast<uint16_t>(lines.Count);
+  file.Treed = treed;
+  file.TrimLevel = 0;
+  file.RightMapColumn = rightMap > 2 ? static_cast<uint8_t>(rightMap - 2) : rightMap;
+  file.Modified = 0;
+  file.DirtySince = 0;
+}
+
 } // namespace
 
 bool CanOpenForReading(const std::string& name) {
@@ -525,33 +567,73 @@ bool CanOpenForReading(const std::string& name) {
   return true;
 }
 
+DetachedLines ReadDetached(const std::string& name, int tabWidth) {
+  DetachedLines result;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return result;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return result;
+  }
+  result.Stamp = StampOf(st);
+  Reader reader({tabWidth, &result.LongLineReport}, false, IsHtmlName(name), 0, 0, 0);
+  const bool read = ReadAll(fd, reader).Error == 0 && reader.Lines.Count <= kMaxLineCount;
+  ::close(fd);
+  if (!read) {
+    reader.Lines.Free();
+    return result;
+  }
+  result.Head = reader.Lines.Head;
+  result.Tail = reader.Lines.Tail;
+  result.Count = reader.Lines.Count;
+  result.Treed = reader.Treed;
+  result.RightMap = reader.RightMap;
+  result.Held = true;
+  return result;
+}
+
+void FreeDetached(DetachedLines& lines) {
+  Chain chain{lines.Head, lines.Tail, lines.Count};
+  chain.Free();
+  lines = DetachedLines{};
+}
+
+FileStamp StampOf(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+          static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
 bool ReadFile(FileRec& file, const std::string& name, bool insert) {
+  if (!insert && file.RightMapColumn == 0) {
+    DetachedLines ahead;
+    if (TakeReadAhead(name, Session.TabWidth, ahead)) {
+      Session.LongLineReport = std::move(ahead.LongLineReport);
+      Chain lines{ahead.Head, ahead.Tail, ahead.Count};
+      InstallRead(file, lines, ahead.Treed, ahead.RightMap);
+      return true;
+    }
+  }
   const int fd = OpenForRead(name);
   if (fd < 0) return false;
 
   const int before = insert ? CountLines(file) : 0;
   Session.LongLineReport.clear();
+  Reader reader({Session.TabWidth, &Session.LongLineReport}, insert, IsHtmlName(name),
+                insert ? file.LineCount : 0, before, insert ? uint8_t{0} : file.RightMapColumn);
   Session.ExactAlloc = true;
-  Reader reader(insert, IsHtmlName(name), insert ? file.LineCount : 0, before,
-                insert ? uint8_t{0} : file.RightMapColumn);
-  bool fits = true;
-  LineSource source(fd);
-  const char* text;
-  size_t size;
-  bool hasTab;
-  while (fits && source.Next(text, size, hasTab))
-    fits = reader.Add(text, size, hasTab);
-  if (source.TooLong) fits = false;
+  const ReadOutcome outcome = ReadAll(fd, reader);
   Session.ExactAlloc = false;
   ::close(fd);
 
-  if (source.Error) {
+  if (outcome.Error) {
     reader.Lines.Free();
     Session.LongLineReport.clear();
-    PlatformError("Error reading", name, source.Error);
+    PlatformError("Error reading", name, outcome.Error);
     return false;
   }
-  if (!fits) {
+  if (!outcome.Fits) {
     reader.Lines.Free();
     Session.LongLineReport.clear();
     Warn(name + " has more than 65,535 lines: it was not loaded.");
@@ -559,21 +641,12 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   }
 
   Chain& lines = reader.Lines;
-  file.Treed = 0;
-  file.TrimLevel = 0;
   if (!insert) {
-    FreeAllLines(file);                        // the first line of InitFileRec, joined away
-    if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
-    file.TopLine = file.CurLine = lines.Head;
-    file.CurLineNo = 1;
-    file.LineCount = static_cast<uint16_t>(lines.Count);
-    file.Treed = reader.Treed;
-    file.RightMapColumn =
-        reader.RightMap > 2 ? static_cast<uint8_t>(reader.RightMap - 2) : reader.RightMap;
-    file.Modified = 0;
-    file.DirtySince = 0;
+    InstallRead(file, lines, reader.Treed, reader.RightMap);
     return true;
   }
+  file.Treed = 0;
+  file.TrimLevel = 0;
 
   file.Modified = 1;
   if (!lines.Head) return true;

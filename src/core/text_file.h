@@ -1,10 +1,13 @@
 // Moving text between disk files and the line store of one file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/file_rec.h"
+
+struct stat;
 
 // What a save needs to know of the window around the file.
 struct SaveContext {
@@ -16,7 +19,35 @@ struct SaveContext {
 bool CanOpenForReading(const std::string& name);
 // Loads (insert = false, into a FileRec prepared by InitFileRec) or inserts after the cursor line.
 // Returns false, with the file left as it was, when the file cannot be read or has too many lines.
+// A whole load takes the lines read ahead for name (read_ahead.h) when they are still good.
 bool ReadFile(FileRec& file, const std::string& name, bool insert);
+
+// What identifies a file's contents on disk: when any part differs, the file has changed.
+struct FileStamp {
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t Size = -1;
+  int64_t Seconds = 0;
+  int64_t Nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const struct stat& st);
+
+// The lines of a whole file read apart from any FileRec and without a word to the user, so that a
+// helper thread can read ahead. Held is false, and nothing is held, when the file cannot be loaded
+// as it stands: the ordinary read then says why.
+struct DetachedLines {
+  LineRec* Head = nullptr;
+  LineRec* Tail = nullptr;
+  int Count = 0;
+  uint8_t Treed = 0;
+  uint8_t RightMap = 0;
+  std::string LongLineReport;
+  FileStamp Stamp;
+  bool Held = false;
+};
+DetachedLines ReadDetached(const std::string& name, int tabWidth);
+void FreeDetached(DetachedLines& lines);
 bool MakeBackup(const std::string& name);
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
                bool lineNumbers, bool asHtml, const SaveContext& context = {});

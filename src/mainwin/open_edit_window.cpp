@@ -5,8 +5,10 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/line_store.h"
+#include "core/read_ahead.h"
 #include "core/text_file.h"
 #include "editor/display_group.h"
 #include "editor/edit_window.h"
@@ -15,6 +17,7 @@
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/message_table.h"
+#include "mainwin/options_session.h"
 #include "mainwin/window_kind.h"
 #include "structure/language_list.h"
 #include "structure/tree_engine.h"
@@ -83,6 +86,13 @@ void AssignWindowKind(EditWindow& window) {
       WindowKindOf(LanguageKeyOf(file.FileName), language && language->Registered != 0);
   window.Caption = std::string(CaptionPrefix(window.WindowKind)) + file.FileName;
   ApplyDisplayGroup(window);
+}
+
+void ReadFilesAhead(const std::string& programPath, const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  for (const std::string& file : files)
+    names.push_back(FullPath(file));
+  StartReadAhead(std::move(names), SavedTabWidth(FolderOf(programPath)));
 }
 
 bool OpenEditWindow(bool withFile) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class EditWindow;
 
@@ -9,6 +10,10 @@ class EditWindow;
 // else a new empty file of that name is made. The new window becomes the active one. Returns
 // false, with no window left open, when the file cannot be read or the record cannot be set up.
 bool OpenEditWindow(bool withFile);
+// Starts reading the files given to the program on a helper thread, with the tab width of the
+// options file beside programPath (as the session defaults take it), so that opening them at the
+// first tick finds them read.
+void ReadFilesAhead(const std::string& programPath, const std::vector<std::string>& files);
 // Adds a full path to "&Files this session ...", once.
 void AddSessionFile(const std::string& path);
 // The window's kind, caption and display attributes, from its file name and language record.

@@ -100,6 +100,17 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 } // namespace
 
+int SavedTabWidth(const std::string& folder) {
+  std::string path = FindIgnoringCase(folder, kInstalledOptionsFileName);
+  if (path.empty()) path = FindIgnoringCase(folder, kOptionsFileName);
+  std::vector<std::string> lines;
+  if (path.empty() || !ReadLines(path, lines)) return -1;
+  const OptionsRead read = ReadOptionsLines(lines);
+  const bool readable =
+      std::find(read.Repair.begin(), read.Repair.end(), kOptionsLine) == read.Repair.end();
+  return readable ? read.Settings.TabWidth : -1;
+}
+
 OptionsLoadResult LoadOptionsFile() {
   const std::string& folder = Session.ProgramFolder;
   OptionsLoadResult result;

@@ -19,6 +19,9 @@ inline constexpr const char* kInstalledOptionsFileName = "params1.ssu";
 // "params1.ssu" is read and takes the name "paramsl.ssu" (RenameFailed: the program must close).
 // What cannot be read keeps its default; the previous files become MainWindow.PreviousFiles.
 OptionsLoadResult LoadOptionsFile();
+// The tab width the options file of folder (ending in "/") holds, without applying anything;
+// -1 when there is no file or its tab width cannot be read.
+int SavedTabWidth(const std::string& folder);
 // Rewrites the options file from the session (the options themselves only with "Save &Options
 // on Close" checked, which also shows message 61). False when the file could not be written.
 bool SaveOptionsFile();

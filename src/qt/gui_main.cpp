@@ -11,7 +11,9 @@
 
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "core/read_ahead.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
 #include "platform/clipboard.h"
 #include "platform/font_metrics.h"
@@ -19,6 +21,7 @@
 #include "platform/printer.h"
 #include "platform/timers.h"
 #include "qt/dialog_widgets.h"
+#include "qt/font_config_warm_up.h"
 #include "qt/main_frame.h"
 #include "qt/qt_clipboard.h"
 #include "qt/qt_dialogs.h"
@@ -53,6 +56,12 @@ int RunGui(int argc, char** argv) {
     }
   }
 
+  FontConfigWarmUp fonts;
+  const std::string programPath =
+      ProgramPathFor(home, std::getenv("QUORVANE_HOME"), ExecutablePath(argv[0]));
+  // The files are read while the toolkit starts, so that the first tick finds them loaded.
+  ReadFilesAhead(programPath, files);
+
   QApplication app(argc, argv);
   QtDialogs dialogs;
   QtClipboard clipboard;
@@ -67,8 +76,9 @@ int RunGui(int argc, char** argv) {
   InstallLauncher(&launcher);
   InstallPrinter(&printer);
 
-  StartSession(ProgramPathFor(home, std::getenv("QUORVANE_HOME"), ExecutablePath(argv[0])));
+  StartSession(programPath);
   int status = 0;
+  fonts.Wait();
   {
     MainFrame frame;
     dialogs.SetParent(&frame);
@@ -87,6 +97,7 @@ int RunGui(int argc, char** argv) {
     dialogs.SetParent(nullptr);
   }
   EndSession();
+  DropReadAhead();
   InstallPrinter(nullptr);
   InstallLauncher(nullptr);
   InstallFontMetrics(nullptr);

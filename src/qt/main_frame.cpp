@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
@@ -209,7 +211,12 @@ void MainFrame::Arrange(bool again) {
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (quitOnFirstPaint_ && event->type() == QEvent::Paint && watched != tabs_) {
     quitOnFirstPaint_ = false;
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // Measuring the start-up ends with the first picture: the process leaves at once, without
+    // closing the session, so the options file and the files stay as they were.
+    QTimer::singleShot(0, qApp, [] {
+      std::fflush(nullptr);
+      std::_Exit(0);
+    });
   }
   if (watched == tabs_ && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
