@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the windowed editor to its first painted edit window with the fixture on the command
-# line, side by side with vim opening and quitting the same file, measured by hyperfine (offscreen
-# platform, warm cache, alternating commands).
+# line, side by side with vim opening and quitting the same file and with the toolkit's floor
+# (bench/qt_floor: one window drawing one line of text), measured by hyperfine (offscreen platform,
+# warm cache, alternating commands).
 #
 #   bench/startup_vs_vim.sh [QUORVANE_GUI] [FIXTURE]
 #
@@ -35,7 +36,10 @@ lines[header + 1] = "####@ /bin/true **"
 open(sys.argv[2], "wb").write("\r\n".join(lines).encode("latin-1"))
 PY
 export QT_QPA_PLATFORM=offscreen
+floor=$data/bench/qt_floor
+[ -x "$floor" ] || { echo "startup_vs_vim: no toolkit floor at $floor (build it first)" >&2; exit 2; }
 hyperfine --warmup 5 --runs "${RUNS:-40}" -N \
   --export-markdown "$here/out/startup_vs_vim.md" --export-json "$here/out/startup_vs_vim.json" \
   -n quorvane-gui "$binary --home $home --quit-on-first-paint $fixture" \
+  -n qt-floor "$floor" \
   -n vim "vim -es -u NONE -c q $fixture"
