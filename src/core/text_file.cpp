@@ -578,7 +578,8 @@ DetachedLines ReadDetached(const std::string& name, int tabWidth) {
   }
   result.Stamp = StampOf(st);
   Reader reader({tabWidth, &result.LongLineReport}, false, IsHtmlName(name), 0, 0, 0);
-  const bool read = ReadAll(fd, reader).Error == 0 && reader.Lines.Count <= kMaxLineCount;
+  const ReadOutcome outcome = ReadAll(fd, reader);
+  const bool read = outcome.Error == 0 && outcome.Fits;
   ::close(fd);
   if (!read) {
     reader.Lines.Free();

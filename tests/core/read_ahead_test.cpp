@@ -112,6 +112,21 @@ TEST_F(ReadAheadTest, AFileThatCannotBeReadIsReportedByTheLoad) {
   EXPECT_NE(Printed.str().find("missing.txt"), std::string::npos) << Printed.str();
 }
 
+// A file too big to load is refused by the load, whether the lines are too many or one line
+// would wrap into too many: the helper holds no part of it.
+TEST_F(ReadAheadTest, AFileTooBigIsRefusedAsByAPlainLoad) {
+  std::string manyLines;
+  for (int i = 0; i <= 65535; ++i)
+    manyLines += "x\n";
+  for (const std::string& bytes : {manyLines, std::string(65536 * 255, 'y')}) {
+    const std::string path = Folder.Write("big.txt", bytes);
+    StartReadAhead({path}, 4);
+    EXPECT_FALSE(Load(path)) << bytes.size();
+    EXPECT_NE(Printed.str().find("more than 65,535 lines"), std::string::npos) << bytes.size();
+    Printed.str("");
+  }
+}
+
 // Each file is taken once; what nobody took is freed when the reading ahead is dropped.
 TEST_F(ReadAheadTest, LinesAreTakenOnceAndTheRestFreed) {
   const size_t recordsBefore = GetLineAllocStats().LiveRecords;
