@@ -10,6 +10,7 @@
 #include "core/line_store.h"
 #include "core/read_ahead.h"
 #include "core/text_file.h"
+#include "editor/build_rows.h"
 #include "editor/display_group.h"
 #include "editor/edit_window.h"
 #include "mainwin/autosave.h"
@@ -143,6 +144,8 @@ bool OpenEditWindow(bool withFile) {
     if (EnterTreeTrim(file, entry.LanguageIndex)) ShowTrimLevels(file, window.TrimSpacersShown, 1);
   }
   if (file.Treed != 0) CheckTreeingFont(window);
+  // The paging commands read the rows: they are there before the first paint.
+  BuildRows(window);
   if (!Session.LongLineReport.empty()) {
     ShowWarning(59, Session.LongLineReport);
     Session.LongLineReport.clear();
