@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "core/disk_calls.h"
+#include "core/message_table.h"
 #include "core/save_temp_files.h"
-#include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 
 namespace {
