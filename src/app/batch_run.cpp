@@ -164,9 +164,12 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     MainWindow.FileNameBuffer = file;
     OpenEditWindow(true);
   }
+  // A save that fails inside the keys, or behind a question, fails the run as a failed option does.
+  const int failedSaves = FailedSaveCount();
   bool allRan = true;
   for (const BatchStep& step : options->Steps)
     if (!RunStep(step, dialogs, out, err)) allRan = false;
+  if (FailedSaveCount() != failedSaves) allRan = false;
   if (options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();

@@ -51,6 +51,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   FileRec& file = window.File;
   if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
     ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    NoteFailedSave();
     return false;
   }
   bool saved = false;
