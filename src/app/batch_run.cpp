@@ -10,6 +10,7 @@
 #include "app/program_folder.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
+#include "editor/build_rows.h"
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/file_tabs.h"
@@ -100,6 +101,7 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
     for (EditWindow* w : OpenWindows()) {
       w->File.ColsVisible = step.Cols;
       w->File.RowsVisible = step.Rows;
+      BuildRows(*w);
     }
     return true;
   case BatchStep::Kind::Answer:
