@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/command_table.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "editor/macro_recorder.h"
@@ -15,7 +16,6 @@
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/menu_layout.h"
-#include "mainwin/message_table.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"

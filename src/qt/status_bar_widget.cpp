@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <vector>
 
+#include "core/palette.h"
 #include "editor/window_screen.h"
-#include "mainwin/palette.h"
 #include "mainwin/toolbar.h"
 #include "qt/tree_trim_panel_widget.h"
 
