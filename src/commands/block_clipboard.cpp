@@ -8,9 +8,9 @@
 #include "commands/block_delete.h"
 #include "commands/block_state.h"
 #include "commands/block_text.h"
+#include "core/message_table.h"
 #include "editor/edit_window.h"
 #include "editor/repaint_flags.h"
-#include "mainwin/message_table.h"
 #include "platform/clipboard.h"
 
 namespace {

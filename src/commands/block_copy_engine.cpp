@@ -8,11 +8,11 @@
 
 #include "commands/block_state.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/overwrite_store.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "editor/repaint_flags.h"
-#include "mainwin/message_table.h"
 
 namespace {
 constexpr int kNoCapture = -1;

@@ -7,13 +7,13 @@
 #include "commands/block_state.h"
 #include "commands/block_text.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/undo_store.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/line_edit.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
-#include "mainwin/message_table.h"
 
 namespace {
 // Markers on line: inside [from, to) cleared, at or after to moved left by the range's width;

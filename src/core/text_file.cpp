@@ -15,10 +15,10 @@
 
 #include "core/line_alloc.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/read_ahead.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
-#include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 
 namespace {

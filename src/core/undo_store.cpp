@@ -14,8 +14,8 @@
 #include <system_error>
 
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 
 namespace fs = std::filesystem;
 

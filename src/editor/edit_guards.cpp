@@ -1,8 +1,8 @@
 // Refusing edits in tree-trim mode and in reference files.
 #include "editor/edit_guards.h"
 
+#include "core/message_table.h"
 #include "editor/edit_window.h"
-#include "mainwin/message_table.h"
 
 bool RefusedInTrimMode(const EditWindow& window) {
   if (window.File.TrimLevel == 0) return false;

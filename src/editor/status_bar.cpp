@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/message_table.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
-#include "mainwin/message_table.h"
 
 namespace {
 // Palette indices.

@@ -2,6 +2,7 @@
 #include "editor/undo_command.h"
 
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
@@ -9,7 +10,6 @@
 #include "editor/scroll.h"
 #include "editor/status_bar.h"
 #include "editor/window_list.h"
-#include "mainwin/message_table.h"
 #include "structure/tree_trim_mode.h"
 
 namespace {

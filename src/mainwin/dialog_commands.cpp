@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "commands/command_table.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
 #include "editor/edit_guards.h"
@@ -13,7 +14,6 @@
 #include "mainwin/clipboard_viewer.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"

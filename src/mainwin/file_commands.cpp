@@ -8,6 +8,7 @@
 
 #include "commands/block_state.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/text_file.h"
 #include "editor/edit_window.h"
 #include "editor/form_resize.h"
@@ -17,7 +18,6 @@
 #include "mainwin/close_query.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/save_context.h"
 #include "mainwin/save_file_as.h"
 #include "platform/clipboard.h"

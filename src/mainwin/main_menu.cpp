@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "commands/command_table.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/toolbar.h"
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/read_ahead.h"
 #include "core/text_file.h"
 #include "editor/display_group.h"
@@ -16,7 +17,6 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/options_session.h"
 #include "mainwin/window_kind.h"
 #include "structure/language_list.h"

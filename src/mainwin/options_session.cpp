@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/options_file.h"
 #include "mainwin/setting_commands.h"

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/caret.h"
@@ -31,7 +32,6 @@
 #include "editor/scroll_bars.h"
 #include "editor/status_bar.h"
 #include "mainwin/open_edit_window.h"
-#include "mainwin/palette.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/key_map.h"

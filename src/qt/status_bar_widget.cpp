@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "core/palette.h"
 #include "editor/window_screen.h"
-#include "mainwin/palette.h"
 #include "mainwin/toolbar.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "commands/command_table.h"
 #include "core/file_rec.h"
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/floating_panel.h"
-#include "mainwin/palette.h"
 #include "mainwin/toolbar.h"
 
 namespace {

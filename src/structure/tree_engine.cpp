@@ -11,8 +11,8 @@
 
 #include "core/file_rec.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 #include "structure/language_list.h"
 #include "structure/line_classifier.h"
 #include "structure/tree_chars.h"

@@ -1,5 +1,5 @@
 // The fixed message texts, addressed by their stable index, and the boxes that show them.
-#include "mainwin/message_table.h"
+#include "core/message_table.h"
 
 #include <array>
 #include <string>
