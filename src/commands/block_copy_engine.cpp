@@ -156,7 +156,7 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
       // The cursor line of a line-wrap copy is split and joined again, never overwritten.
       if (overwrite && (rows.Rect || i > 0)) ++overwritten;
       if (planned.CaptureCount != kNoCapture)
-        RecordOverwrite(next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
+        RecordOverwrite(file, next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
                         planned.CaptureCount);
       SetLineText(window, next, planned.Text);
       line = next;
@@ -167,9 +167,9 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
   }
   if (rows.Rect && !line->Next) line = AddLineAfter(window, line, "");
   if (overwrite)
-    RecordOverwriteNote(
-        "\xAF\xAF " + std::to_string(overwritten) +
-        (rows.Rect ? " rectangular-block overwritten lines" : " wrap-block overwritten lines"));
+    RecordOverwriteNote(file, "\xAF\xAF " + std::to_string(overwritten) +
+                                  (rows.Rect ? " rectangular-block overwritten lines"
+                                             : " wrap-block overwritten lines"));
   RecordUndo(window.FileSerial, first, line, 'R', description);
   // Typing on these lines afterwards needs a record of its own, after this one.
   Session.LastUndoLine = nullptr;

@@ -68,9 +68,6 @@ int DropRecordsOfSerial(UndoStore& store, int serial) {
 // window bring it forward, when a main window is there).
 void MakeCurrent(EditWindow& window) {
   Session.ActiveEdit = &window;
-  Session.ActiveFile = &window.File;
-  Session.ActiveWindow = window.Handle;
-  Session.ActiveSerial = window.FileSerial;
 }
 
 // Removes count lines from first on and releases them: undo's removals are not kept for undelete,

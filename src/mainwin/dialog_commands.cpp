@@ -26,7 +26,9 @@ void InsertIntoActiveFile(const std::string& path) {
   EditWindow* window = Session.ActiveEdit;
   if (!window || RefusedInTrimMode(*window) || RefusedInReferenceFile(*window)) return;
   // As when opening, a file that cannot be read leaves the text as it was.
-  if (!CanOpenForReading(path) || !ReadFile(window->File, path, true)) return;
+  if (!CanOpenForReading(path) ||
+      !InsertFile(window->File, path, {window->Handle, window->FileSerial}))
+    return;
   if (!Session.LongLineReport.empty()) {
     ShowWarning(kMessageWrapped, Session.LongLineReport);
     Session.LongLineReport.clear();

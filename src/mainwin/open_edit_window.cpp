@@ -69,8 +69,6 @@ void CheckTreeingFont(const EditWindow& window) {
 
 void ActivateEditWindow(EditWindow& window) {
   Session.ActiveEdit = &window;
-  Session.ActiveFile = &window.File;
-  Session.ActiveWindow = window.Handle;
 }
 
 void AddSessionFile(const std::string& path) {
@@ -114,7 +112,7 @@ bool OpenEditWindow(bool withFile) {
   FileRec& file = window.File;
   if (withFile) {
     file.FileName = name;
-    if (!ReadFile(file, file.FileName, false)) {
+    if (!ReadFile(file, file.FileName)) {
       Session.LongLineReport.clear();
       CloseEditWindow(window);
       return false;
