@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   }
   FileRec file;
   InitFileRec(file);
-  if (!ReadFile(file, source, false)) return 1;
+  if (!ReadFile(file, source)) return 1;
   file.Modified = 1;
 
   const bool root = ::geteuid() == 0;

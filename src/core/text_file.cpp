@@ -504,7 +504,11 @@ FileStamp StampOf(const struct stat& st) {
           static_cast<int64_t>(st.st_mtim.tv_nsec)};
 }
 
-bool ReadFile(FileRec& file, const std::string& name, bool insert) {
+namespace {
+
+// A whole load when target is none, else an insert after the cursor line.
+bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target) {
+  const bool insert = target != nullptr;
   if (!insert) RemoveSaveLeftovers(FollowLinks(name));
   if (!insert && file.RightMapColumn == 0) {
     DetachedLines ahead;
@@ -567,8 +571,8 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   Session.BlockBeginCol = 1;
   Session.BlockEndLine = lines.Tail;
   Session.BlockEndCol = Session.BlockRect ? 1 : Length(lines.Tail) + 1;
-  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = Session.ActiveWindow;
-  RecordUndo(Session.ActiveSerial, lines.Head, lines.Tail, 'D', "Insert File",
+  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = target->Window;
+  RecordUndo(target->Serial, lines.Head, lines.Tail, 'D', "Insert File",
              std::to_string(file.CurLineNo + 1));
   for (LineRec* line = lines.Head; line; line = line->Next) {
     SetFlag(line, kFlagInBlock, true);
@@ -577,6 +581,16 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   Session.BlockHidden = false;
   if (file.CursorRow > 1) --file.CursorRow;
   return true;
+}
+
+} // namespace
+
+bool ReadFile(FileRec& file, const std::string& name) {
+  return ReadInto(file, name, nullptr);
+}
+
+bool InsertFile(FileRec& file, const std::string& name, const InsertTarget& target) {
+  return ReadInto(file, name, &target);
 }
 
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,

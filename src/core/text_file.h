@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/file_rec.h"
+#include "core/session_options.h"
 
 struct stat;
 
@@ -17,11 +18,19 @@ struct SaveContext {
 };
 
 bool CanOpenForReading(const std::string& name);
-// Loads (insert = false, into a FileRec prepared by InitFileRec) or inserts after the cursor line.
-// Returns false, with the file left as it was, when the file cannot be read or has too many lines.
+// The window an inserted file goes into: the inserted lines become its block, and its undo record
+// is made under the window's serial.
+struct InsertTarget {
+  WindowHandle Window = 0;
+  int Serial = 0;
+};
+
+// Loads into a FileRec prepared by InitFileRec, or inserts after the cursor line. Both return
+// false, with the file left as it was, when the file cannot be read or has too many lines.
 // A whole load takes the lines read ahead for name (read_ahead.h) when they are still good, and
 // first clears away what killed saves of the file left beside it (save_temp_files.h).
-bool ReadFile(FileRec& file, const std::string& name, bool insert);
+bool ReadFile(FileRec& file, const std::string& name);
+bool InsertFile(FileRec& file, const std::string& name, const InsertTarget& target);
 
 // What identifies a file's contents on disk: when any part differs, the file has changed.
 struct FileStamp {

@@ -128,7 +128,7 @@ protected:
     Scratch.Write("notes.bak", OlderBackup);
     Trace.clear();
     InitFileRec(File);
-    ASSERT_TRUE(ReadFile(File, Target, false));
+    ASSERT_TRUE(ReadFile(File, Target));
     FillFile(File, {"new text"});
     File.CrLfEnds = true;
     File.Modified = 1;
@@ -322,7 +322,7 @@ TEST_F(SafeSave, LeftoversOfKilledSavesGoWhenTheFileIsOpenedOrSavedAgain) {
   Scratch.Write(".notes.txt.qvsave-Zz9yX8", "an older build's"); // named without a process
   FileRec reopened;
   InitFileRec(reopened);
-  ASSERT_TRUE(ReadFile(reopened, Target, false));
+  ASSERT_TRUE(ReadFile(reopened, Target));
   FreeAllLines(reopened);
   std::vector<std::string> left = TempFilesIn(Scratch.Path);
   std::sort(left.begin(), left.end());

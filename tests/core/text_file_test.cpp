@@ -54,7 +54,7 @@ protected:
     Spit(path, bytes);
     InitFileRec(File);
     File.FileName = path.string();
-    return ReadFile(File, path.string(), false);
+    return ReadFile(File, path.string());
   }
   std::string Out() { return Printed.str(); }
 
@@ -258,7 +258,7 @@ TEST_F(TextFile, UnreadableFileGivesErrorAccessing) {
     const bool opened = CanOpenForReading(path.string());
     FileRec file;
     InitFileRec(file);
-    const bool read = ReadFile(file, path.string(), false);
+    const bool read = ReadFile(file, path.string());
     const bool warned = printed.str().find("Error accessing " + path.string()) != std::string::npos;
     _exit(!opened && !read && warned && TextOf(file.TopLine) == " " ? 0 : 1);
   }
@@ -274,10 +274,9 @@ TEST_F(TextFile, InsertMakesTheBlock) {
   File.CurLineNo = 2;
   File.CursorRow = 2;
   File.CursorCol = 4;
-  Session.ActiveWindow = 7;
   Session.BlockRect = false;
   Spit(Dir / "ins.txt", "new one\r\nnew two\r\n");
-  ASSERT_TRUE(ReadFile(File, (Dir / "ins.txt").string(), true));
+  ASSERT_TRUE(InsertFile(File, (Dir / "ins.txt").string(), {7, 3}));
   EXPECT_EQ(TextsOf(File), (Texts{"top", "cursor", "new one", "new two", "bottom"}));
   EXPECT_EQ(File.LineCount, 5);
   EXPECT_EQ(File.Modified, 1);

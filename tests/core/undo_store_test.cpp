@@ -50,7 +50,6 @@ protected:
     ASSERT_FALSE(Root.empty());
     Session.ProgramFolder = Root;
     FillFile(File, {"alpha", "beta", "gamma", "delta", "epsilon"});
-    Session.ActiveFile = &File;
   }
   void TearDown() override {
     std::error_code ec;
