@@ -51,6 +51,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   FileRec& file = window.File;
   if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
     ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    NoteFailedSave();
     return false;
   }
   bool saved = false;
@@ -124,7 +125,7 @@ void ReloadCommand(EditWindow& window, bool) {
   const std::string name = file.FileName;
   InitFileRec(file);
   file.FileName = name;
-  if (!ReadFile(file, name, false)) file.LineCount = 1;
+  if (!ReadFile(file, name)) file.LineCount = 1;
   // A reference file stays locked in tree-trim mode, folded to its outer level, as it opened.
   if (file.FileKind == kFileKindReference) {
     const OpenFileEntry* entry = EntryOf(window.Handle);

@@ -234,6 +234,11 @@ void EditView::LayoutChanged() {
   CursorPlaced();
 }
 
+ScreenPoint EditView::ToScreen(int32_t x, int32_t y) const {
+  const QPoint global = mapToGlobal(QPoint(x, y));
+  return {global.x(), global.y()};
+}
+
 void EditView::PlaceParts() {
   const WindowScreen& screen = window_.Screen;
   const FileRec& file = window_.File;

@@ -37,6 +37,7 @@ public:
   void RowsChanged(ScreenRow first, ScreenRow last, bool withMargin) override;
   void CursorPlaced() override;
   void LayoutChanged() override;
+  ScreenPoint ToScreen(int32_t x, int32_t y) const override;
 
 protected:
   bool event(QEvent* event) override;

@@ -62,7 +62,7 @@ TEST_F(MainMenuTest, APreviousFileThatIsGoneIsDisabledWithMessage17) {
   const std::vector<MenuItem> menus = MainMenu();
   EXPECT_FALSE(Find(Find(menus, "File")->Items, "&1 : /gone/x.txt")->Enabled);
   EXPECT_TRUE(PickFileEntry(there));
-  EXPECT_EQ(Session.ActiveFile->FileName, there);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, there);
 }
 
 } // namespace
