@@ -10,6 +10,7 @@
 #include "app/program_folder.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
+#include "editor/build_rows.h"
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/file_tabs.h"
@@ -128,6 +129,7 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
     for (EditWindow* w : OpenWindows()) {
       w->File.ColsVisible = step.Cols;
       w->File.RowsVisible = step.Rows;
+      BuildRows(*w);
     }
     return true;
   case BatchStep::Kind::Answer:
@@ -192,6 +194,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     MainWindow.FileNameBuffer = file;
     OpenEditWindow(true);
   }
+  // A save that fails inside the keys, or behind a question, fails the run as a failed option does.
+  const int failedSaves = FailedSaveCount();
   bool allRan = true;
   bool badUsage = false;
   for (const BatchStep& step : options->Steps) {
@@ -209,6 +213,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
       break;
     }
   }
+  if (FailedSaveCount() != failedSaves) allRan = false;
   if (!badUsage && options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();

@@ -24,7 +24,7 @@ void Play(int n, bool leftButton) {
 }
 
 void Refresh(Form& panel) {
-  const OpenFileEntry* entry = EntryOf(Session.ActiveWindow);
+  const OpenFileEntry* entry = EntryOf(Session.ActiveEdit ? Session.ActiveEdit->Handle : 0);
   const auto buttons = AltTemplateButtons(entry ? entry->LanguageIndex : -1);
   for (const AltTemplateButton& button : buttons) {
     Control* control = panel.Find(button.Name);

@@ -57,6 +57,11 @@ BoxAnswer HeadlessDialogs::Box(BoxKind, BoxButtons buttons, std::string_view tex
   return *chosen;
 }
 
+BoxAnswer HeadlessDialogs::BoxAt(ScreenPoint, BoxKind kind, BoxButtons buttons,
+                                 std::string_view text) {
+  return Box(kind, buttons, text);
+}
+
 std::optional<std::string> HeadlessDialogs::Prompt(std::string_view caption,
                                                    std::string_view prompt,
                                                    std::string_view initial) {

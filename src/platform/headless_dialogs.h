@@ -35,6 +35,8 @@ public:
   size_t PendingAnswers() const { return Answers.size(); }
 
   BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text, int index = -1) override;
+  // Printed and answered as any box; the point is of no use without a screen.
+  BoxAnswer BoxAt(ScreenPoint at, BoxKind kind, BoxButtons buttons, std::string_view text) override;
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
