@@ -89,10 +89,10 @@ bool DeleteBlockText(std::string_view description) {
     const bool after = CursorAfter(file, end);
     const bool within = Reaches(begin, file.CurLine) && !after;
     ReleaseLines(window, begin, end);
-    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (after) SetCursorLine(file, file.CurLine, std::max(1, file.CurLineNo - count));
     if (within) {
       file.CursorCol = 1;
-      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
+      RenumberCursorLine(file);
     }
   } else if (rect) {
     RecordUndo(window.FileSerial, begin, end, 'W', "");
@@ -115,11 +115,10 @@ bool DeleteBlockText(std::string_view description) {
     ReleaseLines(window, begin->Next, end);
     SetLineText(window, begin, joined);
     RecordUndo(window.FileSerial, begin, begin, 'R', description);
-    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (after) SetCursorLine(file, file.CurLine, std::max(1, file.CurLineNo - count));
     if (onEnd || within) {
-      file.CurLine = begin;
+      SetCursorLine(file, begin, LineNumberOf(begin));
       file.CursorCol = onEnd && cursorCol >= ec ? bc + cursorCol - ec : bc;
-      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
     }
   }
   ClearBlockFields();
@@ -142,9 +141,8 @@ bool ReplaceBlockBeforeInsert(EditWindow& window) {
   LineRec* begin = Session.BlockBeginLine;
   const int bc = Session.BlockBeginCol;
   if (!DeleteBlockText(BlockDeleteDescription())) return false;
-  file.CurLine = begin;
+  SetCursorLine(file, begin, LineNumberOf(begin));
   file.CursorCol = bc;
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
   MarkEdited(window, begin);
   CenterTopOnCursor(file);
   return true;

@@ -107,7 +107,7 @@ void ShowRestoredBlock(EditWindow& window, const RestoredLines& restored) {
     if (line == Session.BlockEndLine) break;
   }
   Session.BlockHidden = false;
-  window.File.CurLine = restored.First;
+  SetCursorLine(window.File, restored.First, LineNumberOf(restored.First));
   window.File.CursorCol = 1;
 }
 
@@ -122,7 +122,8 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
   if (file.TrimLevel != 0 && LeaveTreeTrim(file)) UpdateStatusBar(window);
   store.DropNewest();
   if (header.Kind == 'D') {
-    file.CurLine = RemoveLines(file, at, header.N3);
+    LineRec* follower = RemoveLines(file, at, header.N3);
+    SetCursorLine(file, follower, file.CurLineNo); // numbered afresh below
     file.CursorCol = 1;
   } else {
     const RestoredLines restored = store.RestoreSavedLines(file, at);
@@ -133,8 +134,8 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
     ShowRestoredBlock(window, restored);
   }
   file.Modified = 1;
+  RenumberCursorLine(file);
   CenterTopOnCursor(file);
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
   return true;
 }
 
