@@ -5,8 +5,8 @@
 #include "core/line_store.h"
 
 void SetCursorLine(FileRec& file, LineRec* line, int lineNo) {
-  file.CurLine = line;
-  file.CurLineNo = static_cast<uint16_t>(lineNo);
+  file.CurLine = CursorField<LineRec*>(line);
+  file.CurLineNo = CursorField<uint16_t>(static_cast<uint16_t>(lineNo));
 }
 
 void RenumberCursorLine(FileRec& file) {

@@ -15,7 +15,7 @@ void RenumberCursorLine(FileRec& file);
 // so that the line and its number can never disagree.
 template <typename T> class CursorField {
 public:
-  constexpr CursorField(T value) : value_(value) {}
+  constexpr explicit CursorField(T value) : value_(value) {}
   CursorField(const CursorField&) = default;
   constexpr operator T() const { return value_; }
   constexpr T operator->() const { return value_; }

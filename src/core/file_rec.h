@@ -24,6 +24,7 @@ struct FileRec {
   uint8_t TreedBeforeTrim = 0;
   uint8_t RightMapColumn = 0;
   uint8_t Modified = 0;
+  bool CrLfEnds = false; // saved with CR LF line ends: the file was read with a CR line end
   int32_t TextLeft = 0;
   int32_t ChartWidth = 640;
   void* ChartBox = nullptr; // the chart's list or memo while a chart is shown
@@ -36,11 +37,11 @@ struct FileRec {
   int32_t ColsVisible = 80;
   int32_t LineHeight = 16;
   int32_t CharWidth = 8;
-  CursorField<uint16_t> CurLineNo = 1; // the number of CurLine
+  CursorField<uint16_t> CurLineNo{1}; // the number of CurLine
   uint16_t LineCount = 0;
   double DirtySince = 0; // time of the first unsaved change; 0 = none
   LineRec* TopLine = nullptr;
-  CursorField<LineRec*> CurLine = nullptr;
+  CursorField<LineRec*> CurLine{nullptr};
   int32_t LeftCol = 1;
   uint8_t TextAttrCopy = 0;
   uint8_t ChartAttr = 0;

@@ -27,7 +27,8 @@ struct InsertTarget {
 
 // Loads into a FileRec prepared by InitFileRec, or inserts after the cursor line. Both return
 // false, with the file left as it was, when the file cannot be read or has too many lines.
-// A whole load takes the lines read ahead for name (read_ahead.h) when they are still good.
+// A whole load takes the lines read ahead for name (read_ahead.h) when they are still good, and
+// first clears away what killed saves of the file left beside it (save_temp_files.h).
 bool ReadFile(FileRec& file, const std::string& name);
 bool InsertFile(FileRec& file, const std::string& name, const InsertTarget& target);
 
@@ -53,11 +54,19 @@ struct DetachedLines {
   uint8_t RightMap = 0;
   std::string LongLineReport;
   FileStamp Stamp;
+  bool CrLf = false;
   bool Held = false;
 };
 DetachedLines ReadDetached(const std::string& name, int tabWidth);
 void FreeDetached(DetachedLines& lines);
-bool MakeBackup(const std::string& name);
+// Writes the file's lines to target (see file_replace.h for how the disk file changes): with CR LF
+// line ends when the file was read with them, else LF; lines without trailing blanks. A file the
+// user may not write, or that is marked read-only, is written only when the user says so.
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
                bool lineNumbers, bool asHtml, const SaveContext& context = {});
 std::string ConvertLineToHtml(std::string_view text);
+
+// Saves that were refused or failed (each one reported to the user) since the program started,
+// counted so that batch mode can end with a failure status after any of them.
+int FailedSaveCount();
+void NoteFailedSave();

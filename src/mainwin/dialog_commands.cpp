@@ -77,7 +77,9 @@ void NewChild() {
 std::string AboutCaption() {
   std::ifstream in(Session.ProgramFolder + kOptionsFileName, std::ios::binary);
   std::string line;
-  if (!std::getline(in, line) || !std::getline(in, line)) return "About Quorvane";
+  // Lines count from 0: the caption is line 2, after two lines of the file's own.
+  for (int number = 0; number <= 2; ++number)
+    if (!std::getline(in, line)) return "About Quorvane";
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

@@ -51,6 +51,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   FileRec& file = window.File;
   if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
     ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    NoteFailedSave();
     return false;
   }
   bool saved = false;
@@ -63,6 +64,8 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
     saved = WriteFile(file, file.FileName, false, MainWindow.BackupFiles, false, false,
                       SaveContextOf(window));
   if (saved && file.Modified == 0) ShowSaved(window);
+  // Saving may have untreed the file: the treed-status panel follows.
+  UpdateStatusBar(window);
   return saved && file.Modified == 0;
 }
 

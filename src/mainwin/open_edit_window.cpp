@@ -11,6 +11,7 @@
 #include "core/message_table.h"
 #include "core/read_ahead.h"
 #include "core/text_file.h"
+#include "editor/build_rows.h"
 #include "editor/display_group.h"
 #include "editor/edit_window.h"
 #include "mainwin/autosave.h"
@@ -141,6 +142,8 @@ bool OpenEditWindow(bool withFile) {
     if (EnterTreeTrim(file, entry.LanguageIndex)) ShowTrimLevels(file, window.TrimSpacersShown, 1);
   }
   if (file.Treed != 0) CheckTreeingFont(window);
+  // The paging commands read the rows: they are there before the first paint.
+  BuildRows(window);
   if (!Session.LongLineReport.empty()) {
     ShowWarning(59, Session.LongLineReport);
     Session.LongLineReport.clear();

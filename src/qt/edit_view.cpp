@@ -234,6 +234,11 @@ void EditView::LayoutChanged() {
   CursorPlaced();
 }
 
+ScreenPoint EditView::ToScreen(int32_t x, int32_t y) const {
+  const QPoint global = mapToGlobal(QPoint(x, y));
+  return {global.x(), global.y()};
+}
+
 void EditView::PlaceParts() {
   const WindowScreen& screen = window_.Screen;
   const FileRec& file = window_.File;
@@ -303,6 +308,16 @@ void EditView::PaintRows(QPainter& painter, const QRect& area) {
     const RowRec* row = index < file.RowCache.size() ? &file.RowCache[index] : nullptr;
     PaintDrawing(painter, DrawRow(window_, (r - 1) * file.LineHeight, row, true));
   }
+}
+
+bool EditView::event(QEvent* event) {
+  // A key bound to a command reaches the window before a menu's accelerator letter takes it.
+  if (event->type() == QEvent::ShortcutOverride &&
+      KeyRunsACommand(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void EditView::paintEvent(QPaintEvent* event) {

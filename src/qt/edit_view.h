@@ -37,8 +37,10 @@ public:
   void RowsChanged(ScreenRow first, ScreenRow last, bool withMargin) override;
   void CursorPlaced() override;
   void LayoutChanged() override;
+  ScreenPoint ToScreen(int32_t x, int32_t y) const override;
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

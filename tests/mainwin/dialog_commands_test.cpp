@@ -110,9 +110,11 @@ TEST_F(DialogCommands, NewFileOpensAnEmptyWindowOfTheName) {
   EXPECT_EQ(EntryOf(Session.ActiveEdit->Handle)->Name, "notes.txt");
 }
 
-TEST_F(DialogCommands, TheAboutCaptionIsTheOptionsFilesSecondLine) {
+TEST_F(DialogCommands, TheAboutCaptionIsLineTwoOfTheOptionsFile) {
   EXPECT_EQ(AboutCaption(), "About Quorvane");
-  scratch.Write("paramsl.ssu", "first\r\nQuorvane 3.0 by its authors\r\nthird\r\n");
+  scratch.Write("paramsl.ssu", "zero\r\none\r\n");
+  EXPECT_EQ(AboutCaption(), "About Quorvane");
+  scratch.Write("paramsl.ssu", "zero\r\none\r\nQuorvane 3.0 by its authors\r\nthree\r\n");
   EXPECT_EQ(AboutCaption(), "Quorvane 3.0 by its authors");
   dialogs.TakeOutput();
   EXPECT_TRUE(RunWindowlessDialogCode("CM"));
