@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
+#include "core/session_options.h"
 #include "editor/window_screen.h"
 
 class EditWindow;
@@ -12,7 +13,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
-class QTimer;
 class StatusBarWidget;
 struct RowDrawing;
 
@@ -38,6 +38,10 @@ public:
   void CursorPlaced() override;
   void LayoutChanged() override;
 
+signals:
+  // The user's input reached the model: a key, a mouse action, a scroll or a status bar click.
+  void InputHandled();
+
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +52,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,6 +66,9 @@ private:
   void PlaceParts();
 
   EditWindow& window_;
+  // The model may let the window go before the view: the handle finds out whether it is still
+  // there.
+  WindowHandle handle_;
   QFont font_;
   QFont uprightFont_;
   int ascent_ = 12;
@@ -73,5 +81,4 @@ private:
   QWidget* caret_;
   QLineEdit* treeLineBox_;
   QLabel* foundText_;
-  QTimer* dragTimer_;
 };
