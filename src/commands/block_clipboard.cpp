@@ -8,9 +8,9 @@
 #include "commands/block_delete.h"
 #include "commands/block_state.h"
 #include "commands/block_text.h"
+#include "core/message_table.h"
 #include "editor/edit_window.h"
 #include "editor/repaint_flags.h"
-#include "mainwin/message_table.h"
 #include "platform/clipboard.h"
 
 namespace {
@@ -54,6 +54,7 @@ void PasteText(EditWindow& window, std::string_view text) {
   }
   // Checked before the block-replace too, so that a paste refused there changes nothing.
   if (!FitsAtCursor(window, rows)) return;
+  if (!RowsFitFile(window, rows, BlockReplaceApplies(window) ? LinesDeletedWithBlock() : 0)) return;
   const bool replaced = ReplaceBlockBeforeInsert(window);
   ClearBlockDisplay(true);
   Session.RepaintFlags = kRepaintAll;

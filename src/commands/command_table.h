@@ -15,6 +15,7 @@
 #include "commands/new_line_commands.h"
 #include "commands/selection_commands.h"
 #include "commands/pan_commands.h"
+#include "commands/quote_commands.h"
 #include "commands/tree_commands.h"
 #include "commands/window_commands.h"
 #include "editor/undo_command.h"
@@ -140,8 +141,8 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"cO", "Shift+Ctrl+O", "Edit > GoTo > Column Number", GoToColumnCommand},
     {"CP", "Ctrl+P", "File > Print Setup", nullptr},
     {"cP", "Shift+Ctrl+P", "Edit > Block > Print Block", nullptr},
-    {"CQ", "Ctrl+Q", "Code > Quote/Parenthesis Span", nullptr},
-    {"cQ", "Shift+Ctrl+Q", "Code > Quote/Parenthesis Check", nullptr},
+    {"CQ", "Ctrl+Q", "Code > Quote/Parenthesis Span", QuoteSpanCommand},
+    {"cQ", "Shift+Ctrl+Q", "Code > Quote/Parenthesis Check", QuoteCheckCommand},
     {"CR", "Ctrl+R", "Edit > Replace", nullptr},
     {"cR", "Shift+Ctrl+R", "Window > Re-arrange minimised window icons", nullptr},
     {"CS", "Ctrl+S", "Options > Save time", nullptr},

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "core/line_store.h"
+#include "core/palette.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
 #include "editor/line_follow.h"
 #include "editor/repaint_flags.h"
 #include "editor/scroll.h"
 #include "editor/shown_lines.h"
-#include "mainwin/palette.h"
 
 namespace {
 RowRec RowFor(EditWindow& window, LineRec* line, int lineNo) {

@@ -1,11 +1,11 @@
 // The treeing and tree-trim commands of an edit window.
 #include "commands/tree_commands.h"
 
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/status_bar.h"
-#include "mainwin/message_table.h"
 #include "structure/language_list.h"
 #include "structure/tree_engine.h"
 #include "structure/tree_trim.h"
@@ -88,4 +88,5 @@ void TrimSpacersCommand(EditWindow& window, bool) {
   if (file.TrimLevel != 0 && file.CurLine != nullptr &&
       !LineShownInTrim(file, file.CurLine, window.TrimSpacersShown))
     RepositionInTrim(file, window.TrimSpacersShown);
+  UpdateStatusBar(window);
 }

@@ -7,6 +7,7 @@
 
 #include "commands/number_prompt.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "editor/build_rows.h"
 #include "editor/caret.h"
 #include "editor/cursor_steps.h"
@@ -17,7 +18,6 @@
 #include "editor/repaint_flags.h"
 #include "editor/scroll.h"
 #include "editor/window_list.h"
-#include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 #include "platform/font_metrics.h"
 #include "structure/tree_engine.h"

@@ -10,6 +10,10 @@
 #include "editor/edit_window.h"
 #include "editor/form_resize.h"
 
+int32_t CaretLeft(const FileRec& file) {
+  return (file.CursorCol - file.LeftCol) * file.CharWidth + file.TextLeft;
+}
+
 void PlaceCursor(EditWindow& window) {
   FileRec& file = window.File;
   WindowScreen& screen = window.Screen;
@@ -19,7 +23,7 @@ void PlaceCursor(EditWindow& window) {
   screen.VScroll.Max = std::max<int>(file.LineCount, 1);
   screen.VScroll.Position = lineNo;
   screen.FoundText.Shown = false;
-  const int32_t x = (file.CursorCol - file.LeftCol) * file.CharWidth + file.TextLeft;
+  const int32_t x = CaretLeft(file);
   if (file.CaretState < kCaretCrossHair) {
     screen.CaretX = x;
     screen.CaretY = (file.CursorRow - 1) * file.LineHeight;
@@ -37,4 +41,12 @@ void PlaceCursor(EditWindow& window) {
 
 void PlaceCursor() {
   if (Session.ActiveEdit) PlaceCursor(*Session.ActiveEdit);
+}
+
+ScreenPoint CursorScreenPoint(const EditWindow& window) {
+  const FileRec& file = window.File;
+  const int32_t x = CaretLeft(file);
+  const int32_t y = file.CursorRow * file.LineHeight;
+  if (!window.Screen.Sink) return {x, y};
+  return window.Screen.Sink->ToScreen(x, y);
 }

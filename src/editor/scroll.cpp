@@ -50,7 +50,7 @@ void GoToPosition(EditWindow& window, LineRec* line, int col) {
   file.CursorCol = std::clamp(col, 1, kMaxLineLength);
 }
 
-void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor) {
+void ShowFoundColumns(EditWindow& window, int len, int pixelWidth, bool atCursor) {
   FileRec& file = window.File;
   const int cols = file.ColsVisible;
   const int start = atCursor ? file.CursorCol : file.CursorCol - len;
@@ -63,6 +63,11 @@ void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor) {
     file.LeftCol = std::max(atCursor ? start : start + len - cols + 1, 1);
   }
   BringColumnIntoView(file, 0);
+}
+
+void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor) {
+  ShowFoundColumns(window, len, pixelWidth, atCursor);
+  FileRec& file = window.File;
   if (file.TrimLevel != 0) return;
   const int half = file.RowsVisible / 2;
   while (file.CursorRow > half + half / 2 && file.TopLine && file.TopLine->Next) {

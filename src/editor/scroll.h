@@ -15,8 +15,10 @@ using ActivateWindowFn = void (*)(EditWindow& window);
 extern ActivateWindowFn ActivateWindowHook;
 void GoToPosition(EditWindow& window, LineRec* line, int col);
 
-// Scrolls so that a found text of len characters and pixelWidth pixels, starting at the cursor
-// column (atCursor) or ending there, is in view, and centres the cursor row.
+// Scrolls sideways so that a found text of len characters and pixelWidth pixels, starting at the
+// cursor column (atCursor) or ending there, is in view.
+void ShowFoundColumns(EditWindow& window, int len, int pixelWidth, bool atCursor);
+// As ShowFoundColumns, and centres the cursor row.
 void ShowFound(EditWindow& window, int len, int pixelWidth, bool atCursor);
 // Ends a running pan: the view returns to its top line and the cursor to the pan row.
 void EndPan(EditWindow& window);

@@ -8,6 +8,7 @@ struct LineRec;
 
 #include "editor/status_bar.h"
 #include "editor/view_units.h"
+#include "platform/screen_point.h"
 
 // What the window's screen does when the model has changed what it shows.
 class ViewSink {
@@ -19,6 +20,9 @@ public:
   virtual void CursorPlaced() = 0;
   // The window's layout (rows, columns, bars, font) changed.
   virtual void LayoutChanged() = 0;
+  // The point of the screen where pixel x, y of the window's client area lies; without a screen
+  // the pixel itself.
+  virtual ScreenPoint ToScreen(int32_t x, int32_t y) const { return {x, y}; }
 };
 
 struct PixelRect {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
 #include "editor/edit_window.h"
@@ -12,7 +13,6 @@
 #include "editor/window_list.h"
 #include "mainwin/first_tick.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/palette.h"
 #include "mainwin/save_context.h"
 #include "platform/dialogs.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 

@@ -1,10 +1,10 @@
 // Launching the active HTML page in the web browser.
 #include "mainwin/browser_launch.h"
 
+#include "core/message_table.h"
 #include "editor/edit_window.h"
 #include "mainwin/browser.h"
 #include "mainwin/file_commands.h"
-#include "mainwin/message_table.h"
 
 namespace {
 constexpr int kMessageNotHtml = 46;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "commands/command_table.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
 #include "editor/edit_guards.h"
@@ -13,7 +14,6 @@
 #include "mainwin/clipboard_viewer.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
@@ -27,7 +27,9 @@ void InsertIntoActiveFile(const std::string& path) {
   EditWindow* window = Session.ActiveEdit;
   if (!window || RefusedInTrimMode(*window) || RefusedInReferenceFile(*window)) return;
   // As when opening, a file that cannot be read leaves the text as it was.
-  if (!CanOpenForReading(path) || !ReadFile(window->File, path, true)) return;
+  if (!CanOpenForReading(path) ||
+      !InsertFile(window->File, path, {window->Handle, window->FileSerial}))
+    return;
   if (!Session.LongLineReport.empty()) {
     ShowWarning(kMessageWrapped, Session.LongLineReport);
     Session.LongLineReport.clear();
@@ -76,7 +78,9 @@ void NewChild() {
 std::string AboutCaption() {
   std::ifstream in(Session.ProgramFolder + kOptionsFileName, std::ios::binary);
   std::string line;
-  if (!std::getline(in, line) || !std::getline(in, line)) return "About Quorvane";
+  // Lines count from 0: the caption is line 2, after two lines of the file's own.
+  for (int number = 0; number <= 2; ++number)
+    if (!std::getline(in, line)) return "About Quorvane";
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

@@ -8,6 +8,7 @@
 
 #include "commands/block_state.h"
 #include "core/line_store.h"
+#include "core/message_table.h"
 #include "core/text_file.h"
 #include "editor/edit_window.h"
 #include "editor/form_resize.h"
@@ -16,7 +17,6 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "mainwin/save_context.h"
 #include "mainwin/save_file_as.h"
 #include "platform/clipboard.h"
@@ -50,6 +50,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   FileRec& file = window.File;
   if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
     ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    NoteFailedSave();
     return false;
   }
   bool saved = false;
@@ -62,6 +63,8 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
     saved = WriteFile(file, file.FileName, false, MainWindow.BackupFiles, false, false,
                       SaveContextOf(window));
   if (saved && file.Modified == 0) ShowSaved(window);
+  // Saving may have untreed the file: the treed-status panel follows.
+  UpdateStatusBar(window);
   return saved && file.Modified == 0;
 }
 
@@ -121,7 +124,7 @@ void ReloadCommand(EditWindow& window, bool) {
   const std::string name = file.FileName;
   InitFileRec(file);
   file.FileName = name;
-  if (!ReadFile(file, name, false)) file.LineCount = 1;
+  if (!ReadFile(file, name)) file.LineCount = 1;
   // A reference file stays locked in tree-trim mode, folded to its outer level, as it opened.
   if (file.FileKind == kFileKindReference) {
     const OpenFileEntry* entry = EntryOf(window.Handle);

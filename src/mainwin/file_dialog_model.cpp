@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "platform/launcher.h"
 
 namespace fs = std::filesystem;

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "commands/command_table.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
 #include "mainwin/browser.h"
-#include "mainwin/message_table.h"
 
 std::string HelpPageFor(int context) {
   const std::string folder = Session.ProgramFolder + "qmhelp/";

@@ -1,8 +1,8 @@
 // The new-file dialog's OK and its run.
 #include "mainwin/new_file_dialog.h"
 
+#include "core/message_table.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/message_table.h"
 #include "platform/dialogs.h"
 
 namespace {

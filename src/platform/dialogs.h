@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/font_metrics.h"
+#include "platform/screen_point.h"
+
+class Form;
 
 enum class BoxKind { Warning, Information, Error, Confirmation };
 enum class BoxButtons { Ok, YesNoCancel, OkCancel, YesNo };
@@ -38,6 +41,9 @@ public:
   // A modal box. index is the message-table entry it shows, or -1 for a box of fixed wording.
   virtual BoxAnswer Box(BoxKind kind, BoxButtons buttons, std::string_view text,
                         int index = -1) = 0;
+  // A box of fixed wording as Box shows it, with its top-left corner at a point of the screen.
+  virtual BoxAnswer BoxAt(ScreenPoint at, BoxKind kind, BoxButtons buttons,
+                          std::string_view text) = 0;
   // The one-line input dialog that every prompt for a single value goes through: its caption is
   // InputCaption(caption), prompt (often empty) a line above the entry, and the entry starts as
   // initial, focused and wholly selected. The entered text on OK, nothing on Cancel.
@@ -48,6 +54,8 @@ public:
   // The font dialog, fixed-pitch fonts only, starting on current: the chosen font, nothing on
   // Cancel. The logical names "Terminal" and "MS LineDraw" come back as they went in.
   virtual std::optional<FontSpec> PickFont(const FontSpec& current) = 0;
+  // Runs a form shown modally (Form::ShowModal) until it is hidden or made modeless.
+  virtual void RunModal(Form& form) = 0;
 };
 
 // The caption the input dialog shows for a caller's caption: "Enter " before it.

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/caret.h"
@@ -32,7 +33,6 @@
 #include "editor/status_bar.h"
 #include "editor/window_list.h"
 #include "mainwin/open_edit_window.h"
-#include "mainwin/palette.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/key_map.h"
@@ -233,6 +233,11 @@ void EditView::LayoutChanged() {
   CursorPlaced();
 }
 
+ScreenPoint EditView::ToScreen(int32_t x, int32_t y) const {
+  const QPoint global = mapToGlobal(QPoint(x, y));
+  return {global.x(), global.y()};
+}
+
 void EditView::PlaceParts() {
   const WindowScreen& screen = window_.Screen;
   const FileRec& file = window_.File;
@@ -302,6 +307,16 @@ void EditView::PaintRows(QPainter& painter, const QRect& area) {
     const RowRec* row = index < file.RowCache.size() ? &file.RowCache[index] : nullptr;
     PaintDrawing(painter, DrawRow(window_, (r - 1) * file.LineHeight, row, true));
   }
+}
+
+bool EditView::event(QEvent* event) {
+  // A key bound to a command reaches the window before a menu's accelerator letter takes it.
+  if (event->type() == QEvent::ShortcutOverride &&
+      KeyRunsACommand(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void EditView::paintEvent(QPaintEvent* event) {

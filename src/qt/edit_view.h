@@ -37,12 +37,14 @@ public:
   void RowsChanged(ScreenRow first, ScreenRow last, bool withMargin) override;
   void CursorPlaced() override;
   void LayoutChanged() override;
+  ScreenPoint ToScreen(int32_t x, int32_t y) const override;
 
 signals:
   // The user's input reached the model: a key, a mouse action, a scroll or a status bar click.
   void InputHandled();
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

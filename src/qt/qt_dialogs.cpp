@@ -1,11 +1,13 @@
 // Qt message boxes and input dialogs.
 #include "qt/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
+#include "platform/form.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/input_dialog_widget.h"
@@ -41,11 +43,14 @@ QMessageBox::StandardButtons ButtonsOf(BoxButtons buttons) {
 
 } // namespace
 
-BoxAnswer QtDialogs::Box(BoxKind kind, BoxButtons buttons, std::string_view text, int) {
+BoxAnswer QtDialogs::Run(BoxKind kind, BoxButtons buttons, std::string_view text,
+                         const std::optional<ScreenPoint>& at) {
   QMessageBox box(IconOf(kind), QStringLiteral("Quorvane"), Cp437ToQString(text),
                   ButtonsOf(buttons), Parent);
   // Closing the box without a button is the harmless answer.
   if (buttons == BoxButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  // A box moved before it is shown keeps its place instead of centring on its parent.
+  if (at) box.move(at->X, at->Y);
   switch (box.exec()) {
   case QMessageBox::Yes:
     return BoxAnswer::Yes;
@@ -56,6 +61,15 @@ BoxAnswer QtDialogs::Box(BoxKind kind, BoxButtons buttons, std::string_view text
   default:
     return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
   }
+}
+
+BoxAnswer QtDialogs::Box(BoxKind kind, BoxButtons buttons, std::string_view text, int) {
+  return Run(kind, buttons, text, std::nullopt);
+}
+
+BoxAnswer QtDialogs::BoxAt(ScreenPoint at, BoxKind kind, BoxButtons buttons,
+                           std::string_view text) {
+  return Run(kind, buttons, text, at);
 }
 
 QtDialogs::QtDialogs(QWidget* parent) : Parent(parent) {}
@@ -114,4 +128,13 @@ std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current) {
   chosen.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
   chosen.Bold = font.bold();
   return chosen;
+}
+
+void QtDialogs::RunModal(Form& form) {
+  if (!form.View) {
+    form.Close();
+    return;
+  }
+  while (form.Visible && form.Modal)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <strings.h>
 
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 #include "structure/language_files.h"
 
 std::array<std::string, 2> ScratchTemplate;

@@ -3,8 +3,8 @@
 
 #include "core/file_rec.h"
 #include "core/line_rec.h"
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 #include "structure/language_list.h"
 #include "structure/tree_engine.h"
 #include "structure/tree_trim.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,23 @@ TEST(InputWindow, EveryPromptOfThePortGoesThroughOneReusedWindow) {
   EXPECT_NE(first, nullptr);
   EXPECT_EQ(first, second);
   InstallDialogs(nullptr);
+}
+
+TEST(MessageBoxes, ABoxAtAPointOpensWithItsCornerThere) {
+  QtDialogs qtDialogs;
+  QPoint corner;
+  QString text;
+  QTimer::singleShot(0, [&corner, &text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    corner = box->pos();
+    text = box->text();
+    box->accept();
+  });
+  EXPECT_EQ(qtDialogs.BoxAt({120, 140}, BoxKind::Information, BoxButtons::Ok, "Parenthesis"),
+            BoxAnswer::Ok);
+  EXPECT_EQ(text, "Parenthesis");
+  EXPECT_EQ(corner, QPoint(120, 140));
 }
 
 } // namespace

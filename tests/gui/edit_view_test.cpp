@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/line_store.h"
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/caret.h"
@@ -20,7 +21,6 @@
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "gui/shown_window.h"
-#include "mainwin/palette.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
 #include "support/file_text.h"

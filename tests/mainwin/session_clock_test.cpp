@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "core/line_store.h"
+#include "core/palette.h"
 #include "core/text_file.h"
 #include "editor/process_key.h"
 #include "mainwin/autosave.h"
-#include "mainwin/palette.h"
 #include "mainwin/session_fixture.h"
 #include "structure/tree_trim_mode.h"
 

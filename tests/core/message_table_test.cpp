@@ -1,8 +1,8 @@
 // The message table: its texts and what ShowWarning and ShowInformation show.
 #include <gtest/gtest.h>
 
+#include "core/message_table.h"
 #include "core/session_options.h"
-#include "mainwin/message_table.h"
 #include "support/captured_dialogs.h"
 
 namespace {

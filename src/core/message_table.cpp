@@ -1,5 +1,5 @@
 // The fixed message texts, addressed by their stable index, and the boxes that show them.
-#include "mainwin/message_table.h"
+#include "core/message_table.h"
 
 #include <array>
 #include <string>
@@ -79,7 +79,7 @@ constexpr std::array<std::string_view, kMessageCount> kMessages = {
     "Not possible for a HTML file (select from 3 standard colour schemes).",            // 63
     "Current browser",                                                                  // 64
     "The provided MS Linedraw font (lindraw.ttf) needs to be installed",                // 65
-    kSpare,                                                                             // 66
+    "Maximum file size = 65,535 lines.  Operation cancelled.",                          // 66
     kSpare,                                                                             // 67
 };
 

@@ -1,0 +1,14 @@
+// The red found-text label: a text of the cursor row shown over the row until the next cursor move.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class EditWindow;
+
+// Lays the label over the cursor row from pixel x of the window's client area: one row high, as
+// wide as text plus 2 pixels, showing text. The screen shows it at the next cursor placement
+// report; PlaceCursor takes it away.
+void LayFoundText(EditWindow& window, int32_t x, std::string_view text);
+// Takes the label away now.
+void HideFoundText(EditWindow& window);
