@@ -202,7 +202,7 @@ TEST_F(EditWindowLife, TheMainWindowsCloseStopsAtTheFirstCancelAndKeepsEveryWind
   ASSERT_EQ(OpenWindows().size(), 3u);
   for (const EditWindow* window : OpenWindows())
     EXPECT_EQ(window->File.Modified, 1);
-  EXPECT_EQ(Session.ActiveFile->FileName, paths[2]);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, paths[2]);
 
   dialogs.Answer("yes");
   dialogs.Answer("no");

@@ -2,10 +2,12 @@
 # Sourced by run_userflows.sh; the steps are in userflow_steps.sh. Positions are in the main
 # window's client area: the menu bar's captions sit on its first rows, the text below the toolbar.
 
-AllFlows=(type_save_close_quit cancelled_close_keeps_every_window drag_paints_the_block
-  wheel_scrolls_the_text cascade_and_tile)
+AllFlows=(type_save_close_quit menu_close_and_quit cancelled_close_keeps_every_window
+  drag_paints_the_block wheel_scrolls_the_text cascade_and_tile tree_trim_to_level_two)
 
+# The File menu's caption: after the zoomed window's icon, or first when no file is open.
 FileMenuX=35
+FileMenuBareX=19
 
 # Typing, saving with F2, closing with Shift+F5 (without a question, then answering No), keys
 # with no window open, quitting with Alt+Q.
@@ -47,7 +49,7 @@ flow_menu_close_and_quit() {
   ExpectStartsWith a.txt "m1"
   WaitFor "the window to close" NoFileTitle
   Running || Fail "the program ended with its last window"
-  MenuPick $FileMenuX q
+  MenuPick $FileMenuBareX q
   ExpectExit 0
 }
 
@@ -156,4 +158,42 @@ Arranged() {
     [ "$(Black $((Width / 6)) 0 $((Width / 6)) "$Height")" -gt $((Height * 6 / 10)) ] ;;
   cascade) [ "$down" -gt $((Height / 2)) ] && [ "$across" -gt $((Width / 2)) ] ;;
   esac
+}
+
+# Alt+T shows the tree-trim panel (green) in the status bar; its button "2" hides the third level:
+# the three calls vanish from the text and a mark in the margin says lines are hidden there.
+flow_tree_trim_to_level_two() {
+  printf '%s\n' 'int main(void)' '{' '  if (ready) {' '    first();' '    second();' \
+    '    third();' '  }' '  return 0;' '}' > t.c
+  StartApp t.c
+  Keys alt+t
+  WaitFor "the tree-trim panel" TrimPanelShown
+  [ "$(HiddenMarks trim.png)" -eq 0 ] || Fail "a hidden-lines mark before trimming"
+  local shown
+  shown=$(TextBackground trim.png)
+  # The level label and the spin arrows come first, then the buttons 1 to 8, 17 pixels apart.
+  Click $((PanelLeft + 60)) "$StatusRow"
+  WaitFor "the lines of level 3 to be hidden" Trimmed "$shown"
+}
+
+TrimPanelShown() {
+  Grab trim.png
+  StatusRow=$(($(Geometry HEIGHT) - 38))
+  local at
+  at=$("$grab" first trim.png 0 "$StatusRow" 400 "$StatusRow" '#00ff00') || return 1
+  PanelLeft=${at% *}
+}
+
+# Cyan marks in the margin of the first rows; black background behind the first rows' text.
+HiddenMarks() {
+  "$grab" count "$1" 0 45 13 160 '#00ffff'
+}
+
+TextBackground() {
+  "$grab" count "$1" 14 45 300 160 '#000000'
+}
+
+Trimmed() {
+  Grab trimmed.png
+  [ "$(HiddenMarks trimmed.png)" -gt 0 ] && [ "$(TextBackground trimmed.png)" -gt $(($1 + 300)) ]
 }

@@ -8,6 +8,8 @@
 //   window_grab span FILE.png X0 Y0 X1 Y1 #rrggbb
 //                                            the longest unbroken run of that colour on the
 //                                            straight line from (X0, Y0) to (X1, Y1)
+//   window_grab first FILE.png X0 Y0 X1 Y1 #rrggbb
+//                                            the first point of that colour on the line, as X Y
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,12 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 int Usage() {
   std::fputs("usage: window_grab shot WINDOW FILE.png | pixel FILE.png X Y |"
-             " count FILE.png X Y W H #rrggbb | span FILE.png X0 Y0 X1 Y1 #rrggbb\n",
+             " count FILE.png X Y W H #rrggbb | span|first FILE.png X0 Y0 X1 Y1 #rrggbb\n",
              stderr);
   return 2;
 }
@@ -67,18 +70,34 @@ int Count(const QImage& image, const QRect& area, QRgb colour) {
   return 0;
 }
 
-int Span(const QImage& image, QPoint from, QPoint to, QRgb colour) {
+// The points of the straight line from one point to another, in order.
+std::vector<QPoint> LineOf(QPoint from, QPoint to) {
   const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+  std::vector<QPoint> points;
+  for (int i = 0; i <= steps; ++i)
+    points.emplace_back(from.x() + (steps ? (to.x() - from.x()) * i / steps : 0),
+                        from.y() + (steps ? (to.y() - from.y()) * i / steps : 0));
+  return points;
+}
+
+int Span(const QImage& image, QPoint from, QPoint to, QRgb colour) {
   int run = 0;
   int longest = 0;
-  for (int i = 0; i <= steps; ++i) {
-    const int x = from.x() + (steps ? (to.x() - from.x()) * i / steps : 0);
-    const int y = from.y() + (steps ? (to.y() - from.y()) * i / steps : 0);
-    run = Matches(image, x, y, colour) ? run + 1 : 0;
+  for (const QPoint& p : LineOf(from, to)) {
+    run = Matches(image, p.x(), p.y(), colour) ? run + 1 : 0;
     longest = std::max(longest, run);
   }
   std::printf("%d\n", longest);
   return 0;
+}
+
+int First(const QImage& image, QPoint from, QPoint to, QRgb colour) {
+  for (const QPoint& p : LineOf(from, to))
+    if (Matches(image, p.x(), p.y(), colour)) {
+      std::printf("%d %d\n", p.x(), p.y());
+      return 0;
+    }
+  return 1;
 }
 
 } // namespace
@@ -96,8 +115,11 @@ int main(int argc, char** argv) {
   if (command == "count" && argc == 8)
     return Count(image, QRect(Number(argv[3]), Number(argv[4]), Number(argv[5]), Number(argv[6])),
                  ColourOf(argv[7]));
-  if (command == "span" && argc == 8)
-    return Span(image, QPoint(Number(argv[3]), Number(argv[4])),
-                QPoint(Number(argv[5]), Number(argv[6])), ColourOf(argv[7]));
+  if ((command == "span" || command == "first") && argc == 8) {
+    const QPoint from(Number(argv[3]), Number(argv[4]));
+    const QPoint to(Number(argv[5]), Number(argv[6]));
+    return command == "span" ? Span(image, from, to, ColourOf(argv[7]))
+                             : First(image, from, to, ColourOf(argv[7]));
+  }
   return Usage();
 }
