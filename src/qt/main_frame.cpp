@@ -164,6 +164,15 @@ void MainFrame::AfterInput() {
   Sync();
 }
 
+void MainFrame::AfterInputLater() {
+  if (afterInputQueued_) return;
+  afterInputQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    afterInputQueued_ = false;
+    AfterInput();
+  });
+}
+
 void MainFrame::Timer1Work() {
   EditWindow* window = Session.ActiveEdit;
   const std::string before = window ? window->Screen.Status.Timeout.Caption : std::string();
@@ -215,9 +224,9 @@ void MainFrame::Sync() {
     auto* child = new EditChild(*window);
     area_->addSubWindow(child);
     child->show();
-    // Queued: the frame follows an input once the view has finished with it.
+    // The frame follows a view's input once the view has finished with it.
     connect(static_cast<EditView*>(child->widget()), &EditView::InputHandled, this,
-            &MainFrame::AfterInput, Qt::QueuedConnection);
+            &MainFrame::AfterInputLater);
     // A closed child leaves its tab behind until the model has let its window go.
     connect(child, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });

@@ -47,6 +47,8 @@ private:
   // What follows every input: the work of Timer1 (it ticks on its own only while a drag
   // auto-scrolls), then the screen brought in line with the model.
   void AfterInput();
+  // The same once the event loop is back, once for all the input handled until then.
+  void AfterInputLater();
   void Timer1Work();
   // PELLORAND sleeps through the ticks that only count.
   void SchedulePellorand();
@@ -65,6 +67,7 @@ private:
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
   bool shownSideBySide_ = false;
   bool syncing_ = false;
+  bool afterInputQueued_ = false;
   bool quitOnFirstPaint_ = false;
   bool showsHeader_ = false;
   bool maximizedOnce_ = false;
