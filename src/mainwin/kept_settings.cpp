@@ -15,6 +15,7 @@
 namespace {
 constexpr std::string_view kSaveOptionsQuestion =
     "Select YES to save this setting as the new default, NO to keep local to this edit session.";
+bool changedByProgram = false;
 
 void RunInWindow(EditWindow& window, std::string_view code) {
   RunKeepingSettings(&window, code);
@@ -35,16 +36,21 @@ KeptSettings CurrentKeptSettings() {
 
 void RunKeepingSettings(EditWindow* window, std::string_view code) {
   const KeptSettings before = CurrentKeptSettings();
+  changedByProgram = false;
   if (window) {
     RunCommand(*window, code);
   } else {
     const std::string windowless(code);
     if (!RunWindowlessDialogCode(windowless)) RunWindowlessToggle(windowless);
   }
-  if (MainWindow.SaveOptionsOnClose || CurrentKeptSettings() == before) return;
+  if (MainWindow.SaveOptionsOnClose || changedByProgram || CurrentKeptSettings() == before) return;
   if (TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo, kSaveOptionsQuestion) ==
       BoxAnswer::Yes)
     MainWindow.SaveOptionsOnClose = true;
+}
+
+void KeptSettingsChangedByProgram() {
+  changedByProgram = true;
 }
 
 void InstallSaveOptionsQuestion() {
