@@ -125,6 +125,7 @@ constexpr Binding kBindings[] = {
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
     {"hB", LaunchBrowserCommand},
+    {"hD", SelectBrowserCommand},
 };
 } // namespace
 
