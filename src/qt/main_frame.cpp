@@ -18,6 +18,7 @@
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
 #include "mainwin/file_tabs.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
@@ -25,6 +26,7 @@
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
 #include "qt/edit_child.h"
+#include "qt/form_widget.h"
 #include "qt/icon_arrangement.h"
 #include "qt/menu_bar.h"
 #include "qt/toolbar_widget.h"
@@ -86,6 +88,13 @@ MainFrame::MainFrame(QWidget* parent)
     PellorandTick(Now());
     Sync();
   });
+  // The find/replace dialog, made once; its place follows the hit in the active edit window.
+  find_ = new FormWidget(TheFindDialog().Window, this);
+  find_->PlaceOnScreen = [this](int left, int top) {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    QWidget* view = active ? active->widget() : area_;
+    return view->mapToGlobal(QPoint(left, top));
+  };
   timer1_->setInterval(50);
   connect(timer1_, &QTimer::timeout, this, [this] {
     EditWindow* window = Session.ActiveEdit;

@@ -7,6 +7,7 @@
 #include "mainwin/main_window_state.h"
 
 class AssistLineWidget;
+class FormWidget;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
@@ -44,6 +45,7 @@ private:
   MenuBar* menus_;
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
+  FormWidget* find_;
   QTimer* pellorand_;
   QTimer* timer1_;
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
