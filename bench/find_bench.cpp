@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cursor_line.h"
 #include "core/line_store.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
@@ -75,8 +76,7 @@ void BM_FindNextAll(benchmark::State& state) {
   EditWindow window;
   if (!Load(window, state)) return;
   Session.ActiveEdit = &window;
-  window.File.CurLine = FirstLine(window.File);
-  window.File.CurLineNo = 1;
+  SetCursorLine(window.File, FirstLine(window.File), 1);
   CreateFindDialog();
   FindDialog& dialog = TheFindDialog();
   dialog.FindBox.Text = std::string(kMissing);
