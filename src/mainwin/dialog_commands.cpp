@@ -73,7 +73,7 @@ void NewChild() {
 }
 
 std::string AboutCaption() {
-  std::ifstream in(Session.ProgramFolder + kOptionsFileName, std::ios::binary);
+  std::ifstream in(OptionsFileToRead(), std::ios::binary);
   std::string line;
   if (!std::getline(in, line) || !std::getline(in, line)) return "About Quorvane";
   if (!line.empty() && line.back() == '\r') line.pop_back();
