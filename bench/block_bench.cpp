@@ -24,21 +24,18 @@
 #include "platform/clipboard.h"
 #include "platform/headless_dialogs.h"
 
-
 namespace {
 
 using bench::FixturePath;
 
 void MakeActive(EditWindow& window) {
   Session.ActiveEdit = &window;
-  Session.ActiveFile = &window.File;
-  Session.ActiveWindow = window.Handle;
 }
 
 // Select all, then copy: the copy stops at the clipboard's limit, so the select dominates.
 void BM_SelectAllCopy(benchmark::State& state) {
   EditWindow window;
-  if (!ReadFile(window.File, FixturePath, false)) {
+  if (!ReadFile(window.File, FixturePath)) {
     state.SkipWithError("cannot load the fixture");
     return;
   }

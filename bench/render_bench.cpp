@@ -26,7 +26,6 @@
 #include "platform/headless_dialogs.h"
 #include "qt/edit_view.h"
 
-
 namespace {
 
 using bench::FixturePath;
@@ -37,7 +36,7 @@ constexpr int kCols = 80;
 struct FixtureWindow {
   FixtureWindow() {
     InitFileRec(Window.File);
-    if (!ReadFile(Window.File, FixturePath, false)) std::abort();
+    if (!ReadFile(Window.File, FixturePath)) std::abort();
     FileRec& file = Window.File;
     file.RowsVisible = kRows;
     file.ColsVisible = kCols;
@@ -49,14 +48,9 @@ struct FixtureWindow {
     file.CurLine = middle;
     file.CursorRow = 1;
     Session.ActiveEdit = &Window;
-    Session.ActiveFile = &file;
-    Session.ActiveWindow = Window.Handle;
     BuildRows(Window);
   }
-  ~FixtureWindow() {
-    Session.ActiveEdit = nullptr;
-    Session.ActiveFile = nullptr;
-  }
+  ~FixtureWindow() { Session.ActiveEdit = nullptr; }
   EditWindow Window;
   LineRec* Middle = nullptr;
 };

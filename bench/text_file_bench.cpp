@@ -21,7 +21,6 @@
 #include "core/text_file.h"
 #include "platform/headless_dialogs.h"
 
-
 namespace {
 
 using bench::FixturePath;
@@ -97,7 +96,7 @@ void BM_ReadFile(benchmark::State& state) {
   FileRec file;
   for (auto _ : state) {
     InitFileRec(file);
-    if (!ReadFile(file, FixturePath, false)) state.SkipWithError("ReadFile failed");
+    if (!ReadFile(file, FixturePath)) state.SkipWithError("ReadFile failed");
     benchmark::DoNotOptimize(file.TopLine);
     FreeAllLines(file);
   }
@@ -115,7 +114,7 @@ void BM_PlainWrite(benchmark::State& state) {
 void BM_WriteFile(benchmark::State& state) {
   FileRec file;
   InitFileRec(file);
-  ReadFile(file, FixturePath, false);
+  ReadFile(file, FixturePath);
   for (auto _ : state) {
     if (!WriteFile(file, SavePath, false, false, false, false))
       state.SkipWithError("WriteFile failed");
@@ -135,7 +134,7 @@ void BM_LineStoreMemory(benchmark::State& state) {
   for (auto _ : state) {
     const LineAllocStats start = GetLineAllocStats();
     InitFileRec(file);
-    ReadFile(file, FixturePath, false);
+    ReadFile(file, FixturePath);
     if (!measured) {
       measured = true;
       before = start;

@@ -10,6 +10,9 @@
 #             hold: modes, folders, huge files, program-folder files)
 #   as-nobody present: run as an unprivileged user when the runner is root, so that file
 #             permissions take effect
+#   check     a bash script run in the work folder afterwards, with HOME_DIR set, for what expect/
+#             cannot show (links, modes, files that must be gone); the case fails when it exits
+#             non-zero, and its output is shown
 # and any fixture files. The scenario runs in a scratch copy of its folder, with a scratch program
 # folder holding the shipped data files. In args, out and the expect/ files, $WORK_DIR stands for
 # the work folder and $HOME_DIR for the program folder.
@@ -66,6 +69,11 @@ for dir in "$root"/*/; do
         ok=0
       fi
     done
+  fi
+  if [ -f "$dir/check" ] && ! (cd "$work" && HOME_DIR=$home bash ./check) >"$work/.check" 2>&1; then
+    echo "FAIL $name: check failed"
+    sed 's/^/  /' "$work/.check"
+    ok=0
   fi
   if [ $ok = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   rm -rf "$work" "$home"

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/form_actions.h"
 #include "platform/headless_dialogs.h"
 
 const char* const kUsageText =
@@ -29,7 +30,14 @@ const char* const kUsageText =
     "                       typed; carriage returns and line feeds are left out\n"
     "  --keys-file FILE     the same, with TEXT read from FILE\n"
     "  --answer A           queue A for the next question or prompt: yes, no, cancel, ok, or\n"
-    "                       text:VALUE (OK with VALUE entered)\n"
+    "                       text:VALUE (OK with VALUE entered); form:ACTIONS answers the next\n"
+    "                       form shown modally with ACTIONS; a form still shown modally after\n"
+    "                       them is closed as by its Close or Cancel\n"
+    "  --form NAME:ACTIONS  run ACTIONS on the form or panel NAME, which must be shown\n"
+    "  --show NAME          print the form NAME's caption and visibility and its controls in form\n"
+    "                       order as NAME.CONTROL.PROP=VALUE lines (caption, text, checked,\n"
+    "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
+    "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
     "  --state              print the active window's state as key=value lines\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
@@ -41,13 +49,30 @@ const char* const kUsageText =
     "  --help               print this text\n"
     "  --                   every later argument is a FILE\n"
     "\n"
+    "ACTIONS are \";\"-separated (\"\\;\" is a literal \";\") and run in order, each on a control "
+    "of\n"
+    "the form named as in the editor (cboFind, chkWhole, cmdFind ...):\n"
+    "  NAME=VALUE           set it as the user would: the text of an edit, combo or memo (it\n"
+    "                       takes the focus and its change runs), Y or N for a check box or radio\n"
+    "                       button, a number for a spin edit, a 0-based row of a list or @TEXT\n"
+    "                       for the row holding TEXT\n"
+    "  NAME                 click it\n"
+    "  NAME@dblclick  NAME@rightclick  NAME@enter (Enter in it)  NAME@up  NAME@down (spin arrows)\n"
+    "  NAME@select=L1:C1-L2:C2  select text in a memo or list (1-based, end column exclusive)\n"
+    "Acting on a control leaves the one that had the focus. A modal form prints\n"
+    "\"form: CAPTION -> ACTIONS\", or \"form: CAPTION -> (no answer)\" when no form:ACTIONS was\n"
+    "queued (it is then closed as by Cancel).\n"
+    "\n"
     "Standard output shows, in the order they happen, each message box as \"message N: TEXT\",\n"
-    "each question as \"question: TEXT -> ANSWER\" (\"(no answer)\" when none was queued), and\n"
-    "the output of --dump and --state. The options file of the program folder is read first;\n"
+    "each question as \"question: TEXT -> ANSWER\" (\"(no answer)\" when none was queued), each\n"
+    "modal form as above, and the output of --dump, --state and --show. The options file of the "
+    "program folder is read first;\n"
     "when there is none the session keeps its defaults and a note goes to standard error.\n"
     "\n"
     "Exit status: 0 when every option ran; 1 when an option could not be carried out (no file\n"
-    "open, or a save failed); 2 on bad usage; 3 when a question had no answer.\n";
+    "open, a save failed, a form not shown, a control disabled or hidden); 2 on bad usage\n"
+    "(also an unknown form, control or action, which ends the run); 3 when a question or a\n"
+    "modal form had no answer.\n";
 
 namespace {
 
@@ -105,7 +130,7 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
     const bool takesValue = arg == "--home" || arg == "--window" || arg == "--keys" ||
                             arg == "--keys-file" || arg == "--answer" || arg == "--save-as" ||
                             arg == "--save-html" || arg == "--clipboard" ||
-                            arg == "--clipboard-file";
+                            arg == "--clipboard-file" || arg == "--form" || arg == "--show";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -147,9 +172,37 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Clipboard;
+    } else if (arg == "--show") {
+      if (value.empty()) {
+        error = "--show needs a form name";
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Show;
+      step.FormName = value;
+    } else if (arg == "--form") {
+      const size_t colon = value.find(':');
+      std::vector<FormAction> actions;
+      std::string actionError;
+      if (colon == std::string::npos || colon == 0) {
+        error = "--form wants NAME:ACTIONS, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      if (!ParseFormActions(std::string_view(value).substr(colon + 1), actions, actionError)) {
+        error = "--form " + actionError;
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Form;
+      step.FormName = value.substr(0, colon);
+      step.Value = value.substr(colon + 1);
     } else if (arg == "--answer") {
-      if (!HeadlessDialogs::IsAnswer(value)) {
-        error = "--answer wants yes, no, cancel, ok or text:VALUE, not \"" + value + "\"";
+      std::string actionError;
+      if (value.starts_with("form:") && !HeadlessDialogs::IsFormAnswer(value, actionError)) {
+        error = "--answer " + actionError;
+        return std::nullopt;
+      }
+      if (!value.starts_with("form:") && !HeadlessDialogs::IsAnswer(value)) {
+        error =
+            "--answer wants yes, no, cancel, ok, text:VALUE or form:ACTIONS, not \"" + value + "\"";
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Answer;

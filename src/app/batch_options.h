@@ -6,9 +6,10 @@
 #include <vector>
 
 struct BatchStep {
-  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml, Clipboard };
+  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml, Clipboard, Form, Show };
   Kind What = Kind::Dump;
-  std::string Value; // the keys, the answer, the target file or the clipboard text
+  std::string Value;    // the keys, the answer, the target file, the clipboard text, form actions
+  std::string FormName; // --form and --show
   int Cols = 0;
   int Rows = 0;
 };

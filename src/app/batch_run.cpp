@@ -10,6 +10,7 @@
 #include "app/program_folder.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
+#include "editor/build_rows.h"
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/file_tabs.h"
@@ -19,6 +20,9 @@
 #include "mainwin/save_context.h"
 #include "mainwin/session_start.h"
 #include "platform/clipboard.h"
+#include "platform/form.h"
+#include "platform/form_actions.h"
+#include "platform/form_listing.h"
 #include "platform/headless_dialogs.h"
 
 namespace {
@@ -91,6 +95,27 @@ const char* StepName(BatchStep::Kind kind) {
   }
 }
 
+// The exit status a form action that could not run gives, its reason on err.
+int FormProblemStatus(const FormActionResult& result, std::string_view option, std::ostream& err) {
+  if (result.Status == FormActionStatus::Done) return kBatchOk;
+  err << "quorvane: " << option << ": " << result.Reason << '\n';
+  return result.Status == FormActionStatus::BadUsage ? kBatchBadUsage : kBatchOptionFailed;
+}
+
+int RunFormStep(const BatchStep& step, std::ostream& out, std::ostream& err) {
+  const char* option = step.What == BatchStep::Kind::Show ? "--show" : "--form";
+  Form* form = FindForm(step.FormName);
+  if (!form) {
+    err << "quorvane: " << option << ": there is no form " << step.FormName << '\n';
+    return kBatchBadUsage;
+  }
+  if (step.What == BatchStep::Kind::Show) {
+    ListForm(*form, out);
+    return kBatchOk;
+  }
+  return FormProblemStatus(RunFormActions(*form, step.Value), option, err);
+}
+
 // Runs one step; false when it could not be carried out.
 bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
              std::ostream& err) {
@@ -100,6 +125,7 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
     for (EditWindow* w : OpenWindows()) {
       w->File.ColsVisible = step.Cols;
       w->File.RowsVisible = step.Rows;
+      BuildRows(*w);
     }
     return true;
   case BatchStep::Kind::Answer:
@@ -164,13 +190,31 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     MainWindow.FileNameBuffer = file;
     OpenEditWindow(true);
   }
+  // A save that fails inside the keys, or behind a question, fails the run as a failed option does.
+  const int failedSaves = FailedSaveCount();
   bool allRan = true;
-  for (const BatchStep& step : options->Steps)
-    if (!RunStep(step, dialogs, out, err)) allRan = false;
-  if (options->SaveOptions && !SaveOptionsFile()) allRan = false;
+  bool badUsage = false;
+  for (const BatchStep& step : options->Steps) {
+    int status = kBatchOk;
+    if (step.What == BatchStep::Kind::Form || step.What == BatchStep::Kind::Show)
+      status = RunFormStep(step, out, err);
+    else if (!RunStep(step, dialogs, out, err))
+      status = kBatchOptionFailed;
+    // A modal form met during the step may have been driven by actions that could not run.
+    const int modalStatus = FormProblemStatus(dialogs.TakeFormProblem(), "--answer", err);
+    if (status == kBatchOk) status = modalStatus;
+    if (status == kBatchOptionFailed) allRan = false;
+    if (status == kBatchBadUsage || modalStatus == kBatchBadUsage) {
+      badUsage = true;
+      break;
+    }
+  }
+  if (FailedSaveCount() != failedSaves) allRan = false;
+  if (!badUsage && options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();
   InstallDialogs(nullptr);
+  if (badUsage) return kBatchBadUsage;
   if (dialogs.HadUnanswered()) return kBatchUnanswered;
   return allRan ? kBatchOk : kBatchOptionFailed;
 }

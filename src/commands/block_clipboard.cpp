@@ -54,6 +54,7 @@ void PasteText(EditWindow& window, std::string_view text) {
   }
   // Checked before the block-replace too, so that a paste refused there changes nothing.
   if (!FitsAtCursor(window, rows)) return;
+  if (!RowsFitFile(window, rows, BlockReplaceApplies(window) ? LinesDeletedWithBlock() : 0)) return;
   const bool replaced = ReplaceBlockBeforeInsert(window);
   ClearBlockDisplay(true);
   Session.RepaintFlags = kRepaintAll;

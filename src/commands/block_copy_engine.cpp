@@ -11,6 +11,7 @@
 #include "core/message_table.h"
 #include "core/overwrite_store.h"
 #include "core/undo_store.h"
+#include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/repaint_flags.h"
 
@@ -87,6 +88,19 @@ Plan MakePlan(const EditWindow& window, const BlockRows& rows) {
   return plan;
 }
 
+// The lines a lay-down adds to the file: the new lines of an insertion, the rows an overwrite runs
+// past the end, and the blank line a rectangle leaves after the file's last line.
+int LinesAdded(const EditWindow& window, const BlockRows& rows) {
+  const LineRec* line = window.File.CurLine;
+  const int planned = static_cast<int>(rows.Rows.size()) +
+                      (rows.Rect && window.InsertMode && rows.WholeLine ? 1 : 0);
+  if (window.InsertMode) return planned - 1 + (rows.Rect && !line->Next ? 1 : 0);
+  int present = 1;
+  for (; present < planned && line->Next; ++present)
+    line = line->Next;
+  return planned - present + (rows.Rect && !line->Next ? 1 : 0);
+}
+
 // The lines from line on that the plan overwrites, or the cursor line alone when it inserts.
 LineRec* LastTargetLine(LineRec* line, size_t count) {
   for (size_t i = 1; i < count && line->Next; ++i)
@@ -117,6 +131,10 @@ bool FitsAtCursor(const EditWindow& window, const BlockRows& rows) {
   return fits;
 }
 
+bool RowsFitFile(const EditWindow& window, const BlockRows& rows, int removed) {
+  return !RefusedAtLineLimit(window, LinesAdded(window, rows) - removed);
+}
+
 void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view description) {
   if (rows.Rows.empty()) return;
   FileRec& file = window.File;
@@ -138,7 +156,7 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
       // The cursor line of a line-wrap copy is split and joined again, never overwritten.
       if (overwrite && (rows.Rect || i > 0)) ++overwritten;
       if (planned.CaptureCount != kNoCapture)
-        RecordOverwrite(next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
+        RecordOverwrite(file, next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
                         planned.CaptureCount);
       SetLineText(window, next, planned.Text);
       line = next;
@@ -149,9 +167,9 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
   }
   if (rows.Rect && !line->Next) line = AddLineAfter(window, line, "");
   if (overwrite)
-    RecordOverwriteNote(
-        "\xAF\xAF " + std::to_string(overwritten) +
-        (rows.Rect ? " rectangular-block overwritten lines" : " wrap-block overwritten lines"));
+    RecordOverwriteNote(file, "\xAF\xAF " + std::to_string(overwritten) +
+                                  (rows.Rect ? " rectangular-block overwritten lines"
+                                             : " wrap-block overwritten lines"));
   RecordUndo(window.FileSerial, first, line, 'R', description);
   // Typing on these lines afterwards needs a record of its own, after this one.
   Session.LastUndoLine = nullptr;

@@ -84,11 +84,14 @@ bool DeleteBlockText(std::string_view description) {
     RecordUndo(window.FileSerial, begin, begin, 'R', description);
     if (file.CurLine == begin) file.CursorCol = bc;
   } else if (rect && bc == ec && bc == 1) {
-    RecordUndo(window.FileSerial, begin, end, 'I', description);
+    // Taking every line leaves the file one blank line, which the undo record must replace.
+    const bool wholeFile = !begin->Prev && !end->Next;
+    RecordUndo(window.FileSerial, begin, end, wholeFile ? 'W' : 'I', wholeFile ? "" : description);
     const int count = CountUpTo(begin, end);
     const bool after = CursorAfter(file, end);
     const bool within = Reaches(begin, file.CurLine) && !after;
     ReleaseLines(window, begin, end);
+    if (wholeFile) RecordUndo(window.FileSerial, file.TopLine, file.TopLine, 'R', description);
     if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
     if (within) {
       file.CursorCol = 1;
@@ -132,21 +135,48 @@ bool DeleteBlockText(std::string_view description) {
   return true;
 }
 
-bool ReplaceBlockBeforeInsert(EditWindow& window) {
+int LinesDeletedWithBlock() {
+  if (BlockEmpty() || Session.BlockBeginLine == Session.BlockEndLine) return 0;
+  const int count = CountUpTo(Session.BlockBeginLine, Session.BlockEndLine);
+  if (!Session.BlockRect) return count - 1;
+  if (Session.BlockBeginCol != 1 || Session.BlockEndCol != 1) return 0;
+  // A file never goes below one line.
+  const bool wholeFile = !Session.BlockBeginLine->Prev && !Session.BlockEndLine->Next;
+  return wholeFile ? count - 1 : count;
+}
+
+bool BlockReplaceApplies(const EditWindow& window) {
   if (!Session.BlockReplace || !BlockShownIn(window)) return false;
-  FileRec& file = window.File;
+  const FileRec& file = window.File;
   const bool atBegin =
       file.CurLine == Session.BlockBeginLine && file.CursorCol == Session.BlockBeginCol;
   const bool atEnd = file.CurLine == Session.BlockEndLine && file.CursorCol == Session.BlockEndCol;
-  if (!atBegin && !atEnd) return false;
-  LineRec* begin = Session.BlockBeginLine;
+  return atBegin || atEnd;
+}
+
+bool ReplaceBlockBeforeInsert(EditWindow& window) {
+  if (!BlockReplaceApplies(window)) return false;
+  FileRec& file = window.File;
+  // Whole lines go with their records: the cursor takes the line now in their place.
+  const bool wholeLines = Session.BlockRect && Session.BlockBeginCol == 1 &&
+                          Session.BlockEndCol == 1 &&
+                          Session.BlockBeginLine != Session.BlockEndLine;
+  LineRec* begin = wholeLines ? nullptr : Session.BlockBeginLine;
   const int bc = Session.BlockBeginCol;
   if (!DeleteBlockText(BlockDeleteDescription())) return false;
-  file.CurLine = begin;
+  if (begin) file.CurLine = begin;
   file.CursorCol = bc;
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
-  MarkEdited(window, begin);
+  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
+  MarkEdited(window, file.CurLine);
   CenterTopOnCursor(file);
+  return true;
+}
+
+bool ReplaceBlockBeforeTyping(EditWindow& window) {
+  if (!ReplaceBlockBeforeInsert(window)) return false;
+  // The typing undoes together with the block it replaced.
+  RecordUndo(window.FileSerial, window.File.CurLine, window.File.CurLine, 'X',
+             "Block Inline edits..", CursorLineNumberText(window));
   return true;
 }
 

@@ -14,9 +14,15 @@ bool DeleteBlockText(std::string_view description);
 // The description a deletion records: "Rect Block Del" or "Wrap Block Del".
 std::string_view BlockDeleteDescription();
 
+// The lines DeleteBlockText would take out of the file.
+int LinesDeletedWithBlock();
+// Whether typing or pasting in window would first delete the block (see below).
+bool BlockReplaceApplies(const EditWindow& window);
 // With block-replace on and the cursor at the block's begin or end in the active window, the
 // block is deleted and the cursor stands at its begin; true when it was.
 bool ReplaceBlockBeforeInsert(EditWindow& window);
+// The same before a typed character, whose undo record then chains to the deletion's.
+bool ReplaceBlockBeforeTyping(EditWindow& window);
 
 // Shift+Ctrl+X; Shift+Del also refuses a reference file.
 void DeleteBlockCommand(EditWindow& window, bool plain);

@@ -11,7 +11,7 @@
 namespace {
 // The typed character repaints only its row; lines the deletion released must leave the rows.
 void ReplaceBeforeTyping(EditWindow& window) {
-  if (ReplaceBlockBeforeInsert(window)) Refresh(window, true);
+  if (ReplaceBlockBeforeTyping(window)) Refresh(window, true);
 }
 } // namespace
 

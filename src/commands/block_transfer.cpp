@@ -80,6 +80,7 @@ void DirectCopyCommand(EditWindow& window, bool) {
     ShowWarning(kMessageCopyOutside);
     return;
   }
+  if (!RowsFitFile(window, rows, 0)) return;
   ClearDisplayElsewhere(window);
   LayDownAtCursor(window, rows, "Block Copy");
 }
@@ -88,8 +89,9 @@ void DirectMoveCommand(EditWindow& window, bool) {
   if (RefusedInTrim(window) || BlockEmpty()) return;
   const BlockRows rows = RowsOfBlock();
   if (!TargetAccepted(window, rows, true)) return;
-  ClearDisplayElsewhere(window);
   EditWindow* source = BlockHolder();
+  if (!RowsFitFile(window, rows, source == &window ? LinesDeletedWithBlock() : 0)) return;
+  ClearDisplayElsewhere(window);
   FileRec& file = window.File;
   // Where the target stands once the source text is gone, when both lie in this window.
   if (source == &window) {

@@ -89,6 +89,7 @@ void DeleteLineCommand(EditWindow& window, bool) {
 
 void UndeleteLineCommand(EditWindow& window, bool) {
   if (RefusedInTrimMode(window)) return;
+  if (Session.DeletedCount > 0 && RefusedAtLineLimit(window, 1)) return;
   FileRec& file = window.File;
   if (UndeleteLine(window)) {
     RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "Shift+Ctrl+Y",

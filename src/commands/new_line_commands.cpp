@@ -17,6 +17,7 @@ enum class UndoLine { Take, Leave };
 
 // Every new line is recorded: undo finds the lines of older records by number.
 void OpenIndentedLine(EditWindow& window, bool keepColumn, UndoLine undoLine) {
+  if (RefusedAtLineLimit(window, 1)) return;
   FileRec& file = window.File;
   const int column = file.CursorCol;
   file.CursorCol = EndOfTextColumn(file.CurLine);

@@ -88,4 +88,5 @@ void TrimSpacersCommand(EditWindow& window, bool) {
   if (file.TrimLevel != 0 && file.CurLine != nullptr &&
       !LineShownInTrim(file, file.CurLine, window.TrimSpacersShown))
     RepositionInTrim(file, window.TrimSpacersShown);
+  UpdateStatusBar(window);
 }

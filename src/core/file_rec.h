@@ -23,6 +23,7 @@ struct FileRec {
   uint8_t TreedBeforeTrim = 0;
   uint8_t RightMapColumn = 0;
   uint8_t Modified = 0;
+  bool CrLfEnds = false; // saved with CR LF line ends: the file was read with a CR line end
   int32_t TextLeft = 0;
   int32_t ChartWidth = 640;
   void* ChartBox = nullptr; // the chart's list or memo while a chart is shown

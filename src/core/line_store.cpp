@@ -238,6 +238,7 @@ bool InitFileRec(FileRec& file) {
   file.TrimLevel = 0;
   file.Treed = 0;
   file.Modified = 0;
+  file.CrLfEnds = false;
   file.ChartBox = nullptr;
   return true;
 }

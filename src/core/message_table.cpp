@@ -79,7 +79,7 @@ constexpr std::array<std::string_view, kMessageCount> kMessages = {
     "Not possible for a HTML file (select from 3 standard colour schemes).",            // 63
     "Current browser",                                                                  // 64
     "The provided MS Linedraw font (lindraw.ttf) needs to be installed",                // 65
-    kSpare,                                                                             // 66
+    "Maximum file size = 65,535 lines.  Operation cancelled.",                          // 66
     kSpare,                                                                             // 67
 };
 

@@ -126,14 +126,14 @@ OverwriteStore& TheOverwriteStore() {
   return store;
 }
 
-void RecordOverwrite(const LineRec* line, int col, int count) {
+void RecordOverwrite(FileRec& file, const LineRec* line, int col, int count) {
   if (!Session.RecoveryOn) return;
-  TheOverwriteStore().Record(Session.ActiveFile, line, col, count);
+  TheOverwriteStore().Record(&file, line, col, count);
 }
 
-void RecordOverwriteNote(std::string text) {
+void RecordOverwriteNote(FileRec& file, std::string text) {
   if (!Session.RecoveryOn) return;
-  TheOverwriteStore().RecordNote(Session.ActiveFile, std::move(text));
+  TheOverwriteStore().RecordNote(&file, std::move(text));
 }
 
 void ClearOverwriteStore() {

@@ -43,7 +43,7 @@ private:
 // The store of this process.
 OverwriteStore& TheOverwriteStore();
 
-// Records overwritten characters of the active file; nothing while text recovery is off.
-void RecordOverwrite(const LineRec* line, int col, int count);
-void RecordOverwriteNote(std::string text);
+// Records overwritten characters of file; nothing while text recovery is off.
+void RecordOverwrite(FileRec& file, const LineRec* line, int col, int count);
+void RecordOverwriteNote(FileRec& file, std::string text);
 void ClearOverwriteStore();

@@ -29,11 +29,8 @@ struct FontGroup {
 };
 
 struct SessionOptions {
-  // Active window and file.
+  // The active window: its file, handle and undo serial are read through it, never kept apart.
   EditWindow* ActiveEdit = nullptr;
-  FileRec* ActiveFile = nullptr;
-  WindowHandle ActiveWindow = 0; // handle of ActiveEdit
-  int ActiveSerial = 0;          // FileSerial of ActiveEdit, for undo records; set on activation
   WindowHandle BlockWindow = 0;
   bool PaintSuspended = false;
   uint8_t RepaintFlags = 0;
@@ -122,7 +119,8 @@ struct SessionOptions {
   bool BlockReplace = false; // block-replace on paste or typing
   bool RedDots = true;
   bool GoldDots = false;
-  uint8_t PaintMode = 0; // 0 a paint refreshes every window, 1 the active one's rows, 2 refreshing all
+  uint8_t PaintMode =
+      0; // 0 a paint refreshes every window, 1 the active one's rows, 2 refreshing all
 
   // Messages.
   int32_t LastMessageIndex = -1;

@@ -9,14 +9,15 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/file_replace.h"
 #include "core/line_alloc.h"
 #include "core/line_store.h"
 #include "core/message_table.h"
 #include "core/read_ahead.h"
+#include "core/save_temp_files.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
 #include "platform/dialogs.h"
@@ -39,13 +40,6 @@ void PlatformError(const std::string& what, const std::string& name, int err) {
 std::string BaseName(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // The extension of the file name, with its dot; empty when there is none (a leading dot, as in
@@ -248,6 +242,7 @@ public:
   bool Next(const char*& text, size_t& size, bool& hasTab);
   int Error = 0;
   bool TooLong = false; // a line longer than 65,535 wrapped lines
+  bool SawCr = false;   // a line ended at a carriage return
 
 private:
   static constexpr size_t kStartSize = 256 * 1024;
@@ -322,6 +317,7 @@ bool LineSource::Next(const char*& text, size_t& size, bool& hasTab) {
       text = Buffer.data() + Pos;
       size = stop - Pos;
       hasTab = Find(Tab, '\t') < stop;
+      SawCr |= stop == cr;
       Pos = stop + (stop == cr && stop + 1 < End && Buffer[stop + 1] == '\n' ? 2 : 1);
       return true;
     }
@@ -381,126 +377,10 @@ void TreeNoteOf(const LineRec* line, int& level, bool& spacer) {
   }
 }
 
-bool WriteAllTo(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (put == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(put);
-  }
-  return true;
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-std::string BackupNameOf(const std::string& name) {
-  const std::string ext = ExtensionOf(name);
-  if (ext.empty()) return name + ".bak";
-  return name.substr(0, name.size() - ext.size() + 1) + "bak";
-}
-
-bool ReadWhole(const std::string& path, std::string& data) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[1 << 16];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
-    data.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return true;
-}
-
-bool PutAt0(int fd, const std::string& data) {
-  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAllTo(fd, data) &&
-         ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
-}
-
-// For a file in a folder we may not create files in: the file is rewritten in place. Its old
-// text is kept in memory and written back when the new text cannot be written whole.
-bool RewriteInPlace(const std::string& path, const std::string& data) {
-  std::string before;
-  const bool canRestore = ReadWhole(path, before);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = PutAt0(fd, data);
-  if (!ok && canRestore) PutAt0(fd, before);
-  if (::close(fd) != 0) ok = false;
-  return ok;
-}
-
-// Puts data into the file real: written to a temporary file in the same folder, which then
-// replaces the file in one step (after the backup, when asked), so that a write that fails half
-// way leaves the old file as it was. The old file's permission bits are kept. backupFailed is
-// set when MakeBackup failed (and has reported it).
-bool ReplaceContents(const std::string& real, bool exists, const struct stat& old, bool backup,
-                     const std::string& data, bool& backupFailed) {
-  backupFailed = false;
-  std::string temp = FolderOf(real) + "/." + BaseName(real) + ".qvsave-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    const bool folderLocked = errno == EACCES || errno == EPERM;
-    if (exists && folderLocked && ::access(real.c_str(), W_OK) == 0) {
-      if (backup) { // the backup needs the folder too: let MakeBackup say why it cannot
-        if (!MakeBackup(real)) {
-          backupFailed = true;
-          return false;
-        }
-      }
-      return RewriteInPlace(real, data);
-    }
-    return false;
-  }
-  bool ok = WriteAllTo(fd, data);
-  if (ok) {
-    if (exists) {
-      ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-      if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0; // keep our own ownership
-    } else {
-      ok = ::fchmod(fd, NewFileMode()) == 0;
-    }
-  }
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  bool backedUp = false;
-  if (exists && backup) {
-    if (!MakeBackup(real)) {
-      ::unlink(temp.c_str());
-      backupFailed = true;
-      return false;
-    }
-    backedUp = true;
-  }
-  if (::rename(temp.c_str(), real.c_str()) != 0) {
-    if (backedUp) ::rename(BackupNameOf(real).c_str(), real.c_str());
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 struct ReadOutcome {
-  int Error = 0;    // errno of a failed read
-  bool Fits = true; // false when the file has more lines than a file may hold
+  int Error = 0;     // errno of a failed read
+  bool Fits = true;  // false when the file has more lines than a file may hold
+  bool CrLf = false; // a line ended at a carriage return: the file is saved with CR LF
 };
 
 ReadOutcome ReadAll(int fd, Reader& reader) {
@@ -512,11 +392,11 @@ ReadOutcome ReadAll(int fd, Reader& reader) {
   while (fits && source.Next(text, size, hasTab))
     fits = reader.Add(text, size, hasTab);
   if (source.TooLong) fits = false;
-  return {source.Error, fits};
+  return {source.Error, fits, source.SawCr};
 }
 
 // The lines read become the whole text of the file.
-void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap) {
+void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, bool crLf) {
   FreeAllLines(file);                        // the first line of InitFileRec, joined away
   if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
   file.TopLine = file.CurLine = lines.Head;
@@ -527,9 +407,26 @@ void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap) {
   file.RightMapColumn = rightMap > 2 ? static_cast<uint8_t>(rightMap - 2) : rightMap;
   file.Modified = 0;
   file.DirtySince = 0;
+  file.CrLfEnds = crLf;
 }
 
+// A file this user may not write, or one whose permissions say nobody may (root may write
+// anything, but a file marked read-only is not replaced behind its owner's back).
+bool IsReadOnly(const std::string& path, const struct stat& st) {
+  return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+}
+
+int FailedSaves = 0;
+
 } // namespace
+
+void NoteFailedSave() {
+  ++FailedSaves;
+}
+
+int FailedSaveCount() {
+  return FailedSaves;
+}
 
 bool CanOpenForReading(const std::string& name) {
   if (name.empty()) return false;
@@ -590,6 +487,7 @@ DetachedLines ReadDetached(const std::string& name, int tabWidth) {
   result.Count = reader.Lines.Count;
   result.Treed = reader.Treed;
   result.RightMap = reader.RightMap;
+  result.CrLf = outcome.CrLf;
   result.Held = true;
   return result;
 }
@@ -606,13 +504,18 @@ FileStamp StampOf(const struct stat& st) {
           static_cast<int64_t>(st.st_mtim.tv_nsec)};
 }
 
-bool ReadFile(FileRec& file, const std::string& name, bool insert) {
+namespace {
+
+// A whole load when target is none, else an insert after the cursor line.
+bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target) {
+  const bool insert = target != nullptr;
+  if (!insert) RemoveSaveLeftovers(FollowLinks(name));
   if (!insert && file.RightMapColumn == 0) {
     DetachedLines ahead;
     if (TakeReadAhead(name, Session.TabWidth, ahead)) {
       Session.LongLineReport = std::move(ahead.LongLineReport);
       Chain lines{ahead.Head, ahead.Tail, ahead.Count};
-      InstallRead(file, lines, ahead.Treed, ahead.RightMap);
+      InstallRead(file, lines, ahead.Treed, ahead.RightMap, ahead.CrLf);
       return true;
     }
   }
@@ -643,7 +546,7 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
 
   Chain& lines = reader.Lines;
   if (!insert) {
-    InstallRead(file, lines, reader.Treed, reader.RightMap);
+    InstallRead(file, lines, reader.Treed, reader.RightMap, outcome.CrLf);
     return true;
   }
   file.Treed = 0;
@@ -668,8 +571,8 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   Session.BlockBeginCol = 1;
   Session.BlockEndLine = lines.Tail;
   Session.BlockEndCol = Session.BlockRect ? 1 : Length(lines.Tail) + 1;
-  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = Session.ActiveWindow;
-  RecordUndo(Session.ActiveSerial, lines.Head, lines.Tail, 'D', "Insert File",
+  Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = target->Window;
+  RecordUndo(target->Serial, lines.Head, lines.Tail, 'D', "Insert File",
              std::to_string(file.CurLineNo + 1));
   for (LineRec* line = lines.Head; line; line = line->Next) {
     SetFlag(line, kFlagInBlock, true);
@@ -680,19 +583,14 @@ bool ReadFile(FileRec& file, const std::string& name, bool insert) {
   return true;
 }
 
-bool MakeBackup(const std::string& name) {
-  const std::string backup = BackupNameOf(name);
-  struct stat st {};
-  if (::lstat(backup.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    ShowWarning(35, " " + backup);
-    return false;
-  }
-  // rename replaces an existing backup in one step, so a failure leaves the old one in place.
-  if (::rename(name.c_str(), backup.c_str()) != 0) {
-    ShowWarning(36, " " + name);
-    return false;
-  }
-  return true;
+} // namespace
+
+bool ReadFile(FileRec& file, const std::string& name) {
+  return ReadInto(file, name, nullptr);
+}
+
+bool InsertFile(FileRec& file, const std::string& name, const InsertTarget& target) {
+  return ReadInto(file, name, &target);
 }
 
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
@@ -701,8 +599,23 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
   if (file.FileKind == kFileKindReference) {
     ShowWarning(8, " " + shownName);
     file.Modified = 0;
+    NoteFailedSave();
     return false;
   }
+  // Through a symbolic link the file it points to is written; the link stays.
+  const std::string real = FollowLinks(target);
+  struct stat old {};
+  const bool exists = ::stat(real.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    ShowWarning(40, " " + target);
+    NoteFailedSave();
+    return false;
+  }
+  if (exists && IsReadOnly(real, old) &&
+      TheDialogs().Box(BoxKind::Warning, BoxButtons::YesNo,
+                       "The file " + target + " is read-only. Do you wish to overwrite it ?") !=
+          BoxAnswer::Yes)
+    return false;
   if (context.WindowKind > 5 && file.Treed) {
     const BoxAnswer answer = TheDialogs().Box(
         BoxKind::Confirmation, BoxButtons::YesNoCancel,
@@ -728,9 +641,12 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
   // One buffer kept between saves, so that saving a large file again needs no fresh memory.
   static std::string out;
   out.clear();
-  auto put = [&](std::string_view text) {
+  const std::string_view lineEnd = file.CrLfEnds ? "\r\n" : "\n";
+  auto put = [&](std::string_view text) { // trailing blanks are dropped, as a load drops them
+    while (!text.empty() && text.back() == ' ')
+      text.remove_suffix(1);
     out.append(text);
-    out.append("\r\n");
+    out.append(lineEnd);
   };
   if (asHtml) {
     put("<html>");
@@ -799,24 +715,8 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     put(" </html>");
   }
 
-  // Written beside the target and renamed over it, so that a failed write leaves the old file.
-  std::string real = target;
-  {
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-      const auto resolved = std::filesystem::canonical(target, ec);
-      if (!ec) real = resolved.string();
-    }
-  }
-  struct stat old {};
-  const bool exists = ::stat(real.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) {
-    ShowWarning(40, " " + target);
-    return false;
-  }
-  bool backupFailed = false;
-  if (!ReplaceContents(real, exists, old, backup, out, backupFailed)) {
-    if (!backupFailed) ShowWarning(40, " " + target);
+  if (!ReplaceFileContents(real, target, out, backup)) {
+    NoteFailedSave();
     return false;
   }
 

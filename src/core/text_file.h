@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/file_rec.h"
+#include "core/session_options.h"
 
 struct stat;
 
@@ -17,10 +18,19 @@ struct SaveContext {
 };
 
 bool CanOpenForReading(const std::string& name);
-// Loads (insert = false, into a FileRec prepared by InitFileRec) or inserts after the cursor line.
-// Returns false, with the file left as it was, when the file cannot be read or has too many lines.
-// A whole load takes the lines read ahead for name (read_ahead.h) when they are still good.
-bool ReadFile(FileRec& file, const std::string& name, bool insert);
+// The window an inserted file goes into: the inserted lines become its block, and its undo record
+// is made under the window's serial.
+struct InsertTarget {
+  WindowHandle Window = 0;
+  int Serial = 0;
+};
+
+// Loads into a FileRec prepared by InitFileRec, or inserts after the cursor line. Both return
+// false, with the file left as it was, when the file cannot be read or has too many lines.
+// A whole load takes the lines read ahead for name (read_ahead.h) when they are still good, and
+// first clears away what killed saves of the file left beside it (save_temp_files.h).
+bool ReadFile(FileRec& file, const std::string& name);
+bool InsertFile(FileRec& file, const std::string& name, const InsertTarget& target);
 
 // What identifies a file's contents on disk: when any part differs, the file has changed.
 struct FileStamp {
@@ -44,11 +54,19 @@ struct DetachedLines {
   uint8_t RightMap = 0;
   std::string LongLineReport;
   FileStamp Stamp;
+  bool CrLf = false;
   bool Held = false;
 };
 DetachedLines ReadDetached(const std::string& name, int tabWidth);
 void FreeDetached(DetachedLines& lines);
-bool MakeBackup(const std::string& name);
+// Writes the file's lines to target (see file_replace.h for how the disk file changes): with CR LF
+// line ends when the file was read with them, else LF; lines without trailing blanks. A file the
+// user may not write, or that is marked read-only, is written only when the user says so.
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
                bool lineNumbers, bool asHtml, const SaveContext& context = {});
 std::string ConvertLineToHtml(std::string_view text);
+
+// Saves that were refused or failed (each one reported to the user) since the program started,
+// counted so that batch mode can end with a failure status after any of them.
+int FailedSaveCount();
+void NoteFailedSave();

@@ -1,6 +1,7 @@
 // The undo store's records, its spilling to backup files and their loading back.
 #include "core/undo_store.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -66,12 +67,26 @@ bool IsBackupName(const std::string& name) {
   return ParseField(std::string_view(name).substr(2, name.size() - 6), number) && number > 0;
 }
 
-// Removes the backup files in folder, then the folder itself when nothing else is in it.
+// Whether path is itself (not through a link) a file of the kind asked for, owned by this user.
+bool IsOwn(const fs::path& path, bool folder) {
+  std::string name = path.string();
+  while (name.size() > 1 && name.back() == '/') // a trailing slash would follow a link
+    name.pop_back();
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return false;
+  return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+}
+
+// Removes the backup files in folder, then the folder itself when nothing else is in it. Only a
+// real folder of this user is entered, and only the backup files this store writes leave it: a
+// link, or a file of another kind, name or owner, keeps the folder and everything it leads to.
 void RemoveBackupFolder(const fs::path& folder) {
+  if (!IsOwn(folder, true)) return;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (IsBackupName(entry.path().filename().string())) fs::remove(entry.path(), ec);
-  fs::remove(folder, ec);
+    if (IsBackupName(entry.path().filename().string()) && IsOwn(entry.path(), false))
+      fs::remove(entry.path(), ec);
+  fs::remove(folder, ec); // removes an empty folder only
 }
 
 bool ProcessIsGone(pid_t pid) {
@@ -83,8 +98,7 @@ void RemoveStaleFolders(const fs::path& stateFolder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(stateFolder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0 || !entry.is_directory(ec))
-      continue;
+    if (name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0) continue;
     int pid = 0;
     if (!ParseField(std::string_view(name).substr(kFolderPrefix.size()), pid) || pid <= 0) continue;
     if (pid != getpid() && ProcessIsGone(pid)) RemoveBackupFolder(entry.path());
@@ -263,10 +277,11 @@ bool UndoStore::PrepareFolder() {
     RemoveStaleFolders(state.empty() ? fs::path(".") : fs::path(state));
     Folder = state + std::string(kFolderPrefix) + std::to_string(getpid()) + "/";
     // A folder of an earlier process with this process id holds nothing of ours.
-    if (fs::exists(Folder, ec)) RemoveBackupFolder(Folder);
+    RemoveBackupFolder(Folder);
   }
   fs::create_directory(Folder, ec);
-  FolderReady = fs::is_directory(Folder, ec);
+  // Whatever else holds the name (a link above all) is never written through.
+  FolderReady = FolderGiven ? fs::is_directory(Folder, ec) : IsOwn(Folder, true);
   return FolderReady;
 }
 

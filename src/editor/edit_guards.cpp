@@ -1,4 +1,4 @@
-// Refusing edits in tree-trim mode and in reference files.
+// Refusing edits in tree-trim mode, in reference files and past the line limit.
 #include "editor/edit_guards.h"
 
 #include "core/message_table.h"
@@ -13,5 +13,11 @@ bool RefusedInTrimMode(const EditWindow& window) {
 bool RefusedInReferenceFile(const EditWindow& window) {
   if (window.File.FileKind != kFileKindReference) return false;
   ShowWarning(kMessageReferenceFile);
+  return true;
+}
+
+bool RefusedAtLineLimit(const EditWindow& window, int added) {
+  if (window.File.LineCount + added <= kMaxLineCount) return false;
+  ShowWarning(kMessageLineLimit);
   return true;
 }

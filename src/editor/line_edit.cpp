@@ -56,7 +56,7 @@ void TypeChar(EditWindow& window, char ch, MacroStep step) {
   } else if (col > len) {
     SetLength(line, newLen);
   } else {
-    RecordOverwrite(line, col, 1);
+    RecordOverwrite(window.File, line, col, 1);
   }
   CharAt(line, col) = static_cast<uint8_t>(ch);
 

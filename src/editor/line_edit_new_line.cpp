@@ -1,21 +1,22 @@
 // Enter: opening a line below and splitting the cursor line, with the block following the text.
 #include "editor/line_edit_new_line.h"
 
+#include <algorithm>
+
 #include "core/line_store.h"
 #include "core/undo_store.h"
 #include "editor/cursor_steps.h"
+#include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/line_edit.h"
 #include "editor/line_follow.h"
 
 namespace {
-bool IsTrailingFill(uint8_t c) {
-  return c == ' ' || (c >= 179 && c <= 196);
-}
-
-bool OnlyFillFrom(const LineRec* line, int col) {
+// Only blanks may be left behind unrecorded: tree characters after the cursor move to the new
+// line like any text, so their line must be saved by a split record.
+bool OnlyBlanksFrom(const LineRec* line, int col) {
   for (int i = col; i <= Length(line); ++i)
-    if (!IsTrailingFill(CharAt(line, i))) return false;
+    if (CharAt(line, i) != ' ') return false;
   return true;
 }
 
@@ -31,9 +32,11 @@ void MoveBlockToNewLine(WindowHandle window, LineRec* oldLine, LineRec* newLine,
     Session.BlockBeginCol -= shift;
     beginMoved = true;
   }
-  if (BlockEndsOn(window, oldLine) && Session.BlockEndCol > oldCol) {
+  // An end at the split column stays with the text before it, unless the begin went: the block
+  // is then empty on the old line and its end goes along, so that it never precedes the begin.
+  if (BlockEndsOn(window, oldLine) && (Session.BlockEndCol > oldCol || beginMoved)) {
     Session.BlockEndLine = newLine;
-    Session.BlockEndCol -= shift;
+    Session.BlockEndCol = std::max(1, Session.BlockEndCol - shift);
     endMoved = true;
   }
   if (beginMoved) {
@@ -77,7 +80,9 @@ void NewLineKey(EditWindow& window) {
   if (!window.InsertMode && file.CurLine->Next) {
     RowDown(window);
     file.CursorCol = 1;
-  } else if (OnlyFillFrom(file.CurLine, file.CursorCol)) {
+  } else if (RefusedAtLineLimit(window, 1)) {
+    return;
+  } else if (OnlyBlanksFrom(file.CurLine, file.CursorCol)) {
     OpenLineBelow(window);
     Session.LastUndoLine = file.CurLine;
     RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "New line",

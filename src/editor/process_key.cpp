@@ -61,5 +61,5 @@ void ProcessKey(EditWindow& window, std::string_view code) {
     if (runCommand) runCommand(window, code);
     if (Session.CodeUpper[0] == 'B') return;
   }
-  if (Session.ActiveFile) ApplyRepaint();
+  if (Session.ActiveEdit) ApplyRepaint();
 }

@@ -34,6 +34,9 @@ void UpdateStatusBar(EditWindow& window) {
   bar.InsOvr.Visible = !trimming;
   bar.TreeTrim.Visible = trimming;
   bar.TreeTrim.Caption = trimming ? std::to_string(file.TrimLevel) : "";
+  bar.TrimSpacersChecked = window.TrimSpacersShown;
+  if (!trimming && file.Treed == 0 && bar.Tree.Caption.find("UnTreed") == std::string::npos)
+    bar.Tree.Caption = "UnTreed";
   bar.TabLineChecked = window.Screen.TabLineShown;
   if (!file.Modified)
     bar.Timeout.Caption = "Saved";

@@ -1,6 +1,8 @@
 // Applying and previewing undo records in the edit window that made them.
 #include "editor/undo_command.h"
 
+#include <algorithm>
+
 #include "core/line_store.h"
 #include "core/message_table.h"
 #include "core/undo_store.h"
@@ -66,9 +68,6 @@ int DropRecordsOfSerial(UndoStore& store, int serial) {
 // window bring it forward, when a main window is there).
 void MakeCurrent(EditWindow& window) {
   Session.ActiveEdit = &window;
-  Session.ActiveFile = &window.File;
-  Session.ActiveWindow = window.Handle;
-  Session.ActiveSerial = window.FileSerial;
 }
 
 // Removes count lines from first on and releases them: undo's removals are not kept for undelete,
@@ -128,11 +127,14 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
     file.CurLine = RemoveLines(file, at, header.N3);
     file.CursorCol = 1;
   } else {
+    // Counted once both steps are done: a full file holds one line more in between.
+    const int linesAfter = file.LineCount - header.N3;
     const RestoredLines restored = store.RestoreSavedLines(file, at);
-    file.LineCount = static_cast<uint16_t>(file.LineCount + restored.Count);
     const LineRec* anchor = restored.Last ? restored.Last : at;
     LineRec* after = anchor ? anchor->Next : FirstLine(file);
     if (header.N3 > 0) RemoveLines(file, after, header.N3);
+    file.LineCount =
+        static_cast<uint16_t>(std::clamp(linesAfter + restored.Count, 1, kMaxLineCount));
     ShowRestoredBlock(window, restored);
   }
   file.Modified = 1;

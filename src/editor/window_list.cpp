@@ -12,7 +12,9 @@ std::vector<EditWindow*>& Windows() {
 }
 } // namespace
 
-const std::vector<EditWindow*>& OpenWindows() { return Windows(); }
+const std::vector<EditWindow*>& OpenWindows() {
+  return Windows();
+}
 
 EditWindow* FindWindow(WindowHandle handle) {
   if (handle == 0) return nullptr;
@@ -27,14 +29,14 @@ EditWindow* FindWindowBySerial(int fileSerial) {
   return nullptr;
 }
 
-void RegisterWindow(EditWindow* window) { Windows().push_back(window); }
+void RegisterWindow(EditWindow* window) {
+  Windows().push_back(window);
+}
 
 void UnregisterWindow(EditWindow* window) {
   auto& windows = Windows();
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
   if (Session.ActiveEdit == window) {
     Session.ActiveEdit = nullptr;
-    Session.ActiveFile = nullptr;
-    Session.ActiveWindow = 0;
   }
 }

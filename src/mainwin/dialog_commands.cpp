@@ -26,7 +26,9 @@ void InsertIntoActiveFile(const std::string& path) {
   EditWindow* window = Session.ActiveEdit;
   if (!window || RefusedInTrimMode(*window) || RefusedInReferenceFile(*window)) return;
   // As when opening, a file that cannot be read leaves the text as it was.
-  if (!CanOpenForReading(path) || !ReadFile(window->File, path, true)) return;
+  if (!CanOpenForReading(path) ||
+      !InsertFile(window->File, path, {window->Handle, window->FileSerial}))
+    return;
   if (!Session.LongLineReport.empty()) {
     ShowWarning(kMessageWrapped, Session.LongLineReport);
     Session.LongLineReport.clear();
@@ -75,7 +77,9 @@ void NewChild() {
 std::string AboutCaption() {
   std::ifstream in(OptionsFileToRead(), std::ios::binary);
   std::string line;
-  if (!std::getline(in, line) || !std::getline(in, line)) return "About Quorvane";
+  // Lines count from 0: the caption is line 2, after two lines of the file's own.
+  for (int number = 0; number <= 2; ++number)
+    if (!std::getline(in, line)) return "About Quorvane";
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

@@ -51,6 +51,7 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
   FileRec& file = window.File;
   if (EndsWithRef(file.FileName) || file.FileKind == kFileKindReference) {
     ShowWarning(kMessageReferenceSave, " " + file.FileName);
+    NoteFailedSave();
     return false;
   }
   bool saved = false;
@@ -63,6 +64,8 @@ bool Save(EditWindow& window, bool saveAs, bool asHtml) {
     saved = WriteFile(file, file.FileName, false, MainWindow.BackupFiles, false, false,
                       SaveContextOf(window));
   if (saved && file.Modified == 0) ShowSaved(window);
+  // Saving may have untreed the file: the treed-status panel follows.
+  UpdateStatusBar(window);
   return saved && file.Modified == 0;
 }
 
@@ -122,7 +125,7 @@ void ReloadCommand(EditWindow& window, bool) {
   const std::string name = file.FileName;
   InitFileRec(file);
   file.FileName = name;
-  if (!ReadFile(file, name, false)) file.LineCount = 1;
+  if (!ReadFile(file, name)) file.LineCount = 1;
   // A reference file stays locked in tree-trim mode, folded to its outer level, as it opened.
   if (file.FileKind == kFileKindReference) {
     const OpenFileEntry* entry = EntryOf(window.Handle);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
@@ -38,7 +39,7 @@ std::vector<std::string> TabLabels() {
 int ActiveTabIndex() {
   const auto& entries = MainWindow.OpenFileList;
   for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].Window == Session.ActiveWindow && Session.ActiveWindow != 0)
+    if (Session.ActiveEdit && entries[i].Window == Session.ActiveEdit->Handle)
       return static_cast<int>(i);
   return -1;
 }

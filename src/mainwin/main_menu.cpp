@@ -1,4 +1,4 @@
-// Building the menus from the command table, and running what is picked.
+// Building the menus from their layout and the session's state, and running what is picked.
 #include "mainwin/main_menu.h"
 
 #include <algorithm>
@@ -10,21 +10,21 @@
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
+#include "editor/macro_recorder.h"
 #include "editor/process_key.h"
+#include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/menu_layout.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 
 namespace {
 
-constexpr std::string_view kMenuOrder[] = {"File", "Edit",    "Screen", "HTML",
-                                           "Code", "Options", "Window", "Help"};
-// File items that act on an open file, hidden until one is open.
-constexpr std::string_view kFileItemsNeedingAFile[] = {
-    "Reload File",       "Close file",        "Save",
-    "Save As",           "Save As HTML",      "Print Setup",
-    "Print active file", "Print edit window", "Print main window"};
+// File entries that act on an open file, hidden until one is open.
+constexpr std::string_view kFileCodesNeedingAFile[] = {"FE", "fE", "FB", "fB", "HB",
+                                                       "CP", "AP", "aE", "aW"};
 
 std::optional<bool> CheckMarkOf(std::string_view code) {
   if (code == "AH") return Toolbar.ToolbarOn;
@@ -32,7 +32,6 @@ std::optional<bool> CheckMarkOf(std::string_view code) {
   if (code == "aH") return Toolbar.AssistOn;
   if (code == "aR") return Session.RedDots;
   if (code == "aJ") return Session.GoldDots;
-  if (code == "AK") return Session.BlockRect;
   if (code == "aY") return Session.RecoveryOn;
   if (code == "aZ") return Session.BlockReplace;
   if (code == "AV") return MainWindow.VerticalTile;
@@ -43,36 +42,62 @@ std::optional<bool> CheckMarkOf(std::string_view code) {
   return std::nullopt;
 }
 
-MenuItem& Submenu(std::vector<MenuItem>& items, std::string_view caption) {
-  for (MenuItem& item : items)
-    if (item.Code.empty() && item.Caption == caption) return item;
-  MenuItem item;
-  item.Caption = caption;
-  items.push_back(item);
-  return items.back();
+// The switch that a pair of entries shows: the first entry is checked while it is on.
+bool PairSwitchOn(std::string_view code) {
+  if (code == "AK") return Session.BlockRect;
+  if (code == "AS") return Toolbar.FunctionBar;
+  if (code == "IN") return Session.ActiveEdit == nullptr || Session.ActiveEdit->InsertMode;
+  return false;
 }
 
-void AddEntry(std::vector<MenuItem>& menus, const CommandEntry& entry) {
-  std::vector<MenuItem>* items = &menus;
-  std::string_view path = entry.Menu;
-  for (size_t at = path.find(" > "); at != std::string_view::npos; at = path.find(" > ")) {
-    items = &Submenu(*items, path.substr(0, at)).Items;
-    path.remove_prefix(at + 3);
-  }
+// A rebuilt caption carries its key after blanks; the menu shows the key in its own column.
+std::string RebuiltCaption(std::string_view code) {
+  std::string caption;
+  if (code == "aB") caption = Options.TabSpacingCaption;
+  if (code == "aI") caption = Options.AutoIndentCaption;
+  if (code == "CS") caption = Options.SaveTimeCaption;
+  if (code == "CD") caption = Options.SetDateCaption;
+  if (const CommandEntry* entry = FindCommand(code); entry && caption.ends_with(entry->Key))
+    caption.erase(caption.size() - entry->Key.size());
+  while (!caption.empty() && caption.back() == ' ')
+    caption.pop_back();
+  return caption;
+}
+
+MenuItem EntryFor(const MenuLayoutEntry& layout) {
   MenuItem item;
-  item.Caption = path;
-  item.Code = entry.Code;
-  item.Shortcut = entry.Key;
-  if (const std::optional<bool> mark = CheckMarkOf(entry.Code)) {
+  item.Caption = layout.Caption;
+  item.Code = layout.Code;
+  item.HelpContext = layout.HelpContext;
+  if (const CommandEntry* entry = layout.Code.empty() ? nullptr : FindCommand(layout.Code))
+    item.Shortcut = entry->Key;
+  switch (layout.Kind) {
+  case MenuEntryKind::Separator:
+    item.Separator = true;
+    break;
+  case MenuEntryKind::Rebuilt:
+    if (std::string caption = RebuiltCaption(layout.Code); !caption.empty()) item.Caption = caption;
+    break;
+  case MenuEntryKind::PairFirst:
+  case MenuEntryKind::PairSecond: {
+    // The entry of the state in force is checked and disabled; the other one switches.
+    const bool first = layout.Kind == MenuEntryKind::PairFirst;
+    item.PairSide = first ? 1 : 2;
     item.Checkable = true;
-    item.Checked = *mark;
+    item.Checked = PairSwitchOn(layout.Code) == first;
+    item.Enabled = !item.Checked;
+    break;
   }
-  items->push_back(item);
+  default:
+    if (const std::optional<bool> mark = CheckMarkOf(layout.Code)) {
+      item.Checkable = true;
+      item.Checked = *mark;
+    }
+  }
+  return item;
 }
 
-void AddFileEntries(MenuItem& file) {
-  const auto at = std::find_if(file.Items.begin(), file.Items.end(),
-                               [](const MenuItem& item) { return item.Code == "AQ"; });
+std::vector<MenuItem> FileEntries() {
   std::vector<MenuItem> entries;
   for (const FileMenuEntry& previous : MainWindow.PreviousFiles) {
     MenuItem item;
@@ -92,30 +117,56 @@ void AddFileEntries(MenuItem& file) {
     }
     entries.push_back(session);
   }
-  file.Items.insert(at, entries.begin(), entries.end());
+  return entries;
+}
+
+// Builds the entries of one level from the layout, starting at index at; returns past them.
+size_t Build(std::span<const MenuLayoutEntry> layout, size_t at, int depth,
+             std::vector<MenuItem>& items) {
+  while (at < layout.size() && layout[at].Depth == depth) {
+    const MenuLayoutEntry& entry = layout[at++];
+    if (entry.Kind == MenuEntryKind::RecentFiles) {
+      const std::vector<MenuItem> files = FileEntries();
+      items.insert(items.end(), files.begin(), files.end());
+      continue;
+    }
+    MenuItem item = EntryFor(entry);
+    if (entry.Kind == MenuEntryKind::Submenu) at = Build(layout, at, depth + 1, item.Items);
+    items.push_back(std::move(item));
+  }
+  return at;
+}
+
+bool NeedsAFile(const MenuItem& item) {
+  return std::find(std::begin(kFileCodesNeedingAFile), std::end(kFileCodesNeedingAFile),
+                   item.Code) != std::end(kFileCodesNeedingAFile);
 }
 
 } // namespace
 
+std::string PlainCaption(const std::string& caption) {
+  std::string plain;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
 std::vector<MenuItem> MainMenu() {
   std::vector<MenuItem> menus;
-  for (std::string_view name : kMenuOrder)
-    Submenu(menus, name);
-  for (const CommandEntry& entry : kCommandTable)
-    if (!entry.Menu.empty()) AddEntry(menus, entry);
-  AddFileEntries(menus.front());
+  Build(MenuLayout(), 0, 0, menus);
   const bool editing = MainWindow.MenuStage == HiddenMenuStage::Active;
   for (MenuItem& menu : menus) {
-    if (menu.Caption == "File") {
+    if (menu.Code == "AM") {
+      menu.Visible = MacroRecording();
+    } else if (menu.Caption == "&File") {
       for (MenuItem& item : menu.Items)
-        if (std::find(std::begin(kFileItemsNeedingAFile), std::end(kFileItemsNeedingAFile),
-                      item.Caption) != std::end(kFileItemsNeedingAFile))
-          item.Visible = editing;
-    } else if (menu.Caption != "Help") {
+        if (NeedsAFile(item)) item.Visible = editing;
+    } else if (menu.Caption != "&Help") {
       menu.Visible = editing;
     }
   }
-  std::erase_if(menus, [](const MenuItem& menu) { return menu.Items.empty(); });
   return menus;
 }
 
@@ -125,6 +176,15 @@ void RunMenuCode(const std::string& code) {
     return;
   }
   RunKeepingSettings(nullptr, code);
+}
+
+void PickMenuItem(const MenuItem& item) {
+  if (!item.Path.empty())
+    PickFileEntry(item.Path);
+  else if (item.HelpContext != 0)
+    FormHelp(item.HelpContext);
+  else if (!item.Code.empty())
+    RunMenuCode(item.Code);
 }
 
 bool PickFileEntry(const std::string& path) {

@@ -26,6 +26,8 @@ std::optional<bool> MarkOf(std::string_view code) {
   if (const EditWindow* window = Session.ActiveEdit) {
     if (code == "CH") return window->Screen.CrossHairWanted;
     if (code == "cT") return window->Screen.TabLineShown;
+    if (code == "AT") return window->File.TrimLevel != 0;
+    if (code == "aT") return window->File.ChartBox != nullptr;
   }
   return std::nullopt;
 }

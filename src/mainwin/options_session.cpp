@@ -10,6 +10,7 @@
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/user_folders.h"
+#include "mainwin/developer_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/options_file.h"
@@ -76,6 +77,11 @@ void ApplySettings(const OptionsSettings& s) {
   Session.LineSpacing = s.LineSpacing;
   Session.DeveloperList = s.Developers;
   Session.DeveloperSelected = s.DeveloperSelected - 1;
+  // The selected name is the one the list box shows, so that editing and deleting reach it.
+  const bool selectedListed = Session.DeveloperSelected >= 0 &&
+                              Session.DeveloperSelected < static_cast<int>(s.Developers.size());
+  DeveloperBox = DeveloperListBox{};
+  if (selectedListed) DeveloperBox.Shown = Session.DeveloperSelected;
   Session.BrowserCommand = s.BrowserCommand;
 
   MainWindow.PreviousFiles.clear();

@@ -6,6 +6,7 @@
 #include "core/session_options.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
+#include "mainwin/alt_bar_panel.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/help_pages.h"
@@ -25,6 +26,7 @@ void StartSession(const std::string& programPath) {
   InstallDialogCommands();
   InstallHelpCommands();
   InstallSaveOptionsQuestion();
+  CreateAltBarPanel();
 }
 
 OptionsLoadResult ActivateMainWindow() {

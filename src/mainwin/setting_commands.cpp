@@ -79,7 +79,8 @@ void Realign(EditWindow& window) {
   const OpenFileEntry* entry = EntryOf(window.Handle);
   const int language = entry ? entry->LanguageIndex : -1;
   file.Modified = 1;
-  const bool treed = window.Screen.Status.Tree.Caption != "UnTreed";
+  // The panel reads "UnTreed" when the file was loaded so and "  UnTreed " once untreed.
+  const bool treed = window.Screen.Status.Tree.Caption.find("UnTreed") == std::string::npos;
   TreeFile(file, language, window.Screen.FontName, 's');
   Reindent(file);
   TreeFile(file, language, window.Screen.FontName, 'X');

@@ -1,6 +1,8 @@
 // The dialogs in use.
 #include "platform/dialogs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "platform/headless_dialogs.h"
@@ -10,7 +12,13 @@ Dialogs* installed = nullptr;
 } // namespace
 
 std::string InputCaption(std::string_view caption) {
-  return "Enter " + std::string(caption);
+  constexpr std::string_view kEnter = "enter ";
+  // A caller's caption that already asks to enter something is not asked twice.
+  const bool asks = caption.size() >= kEnter.size() &&
+                    std::equal(kEnter.begin(), kEnter.end(), caption.begin(), [](char a, char b) {
+                      return a == std::tolower(static_cast<unsigned char>(b));
+                    });
+  return asks ? std::string(caption) : "Enter " + std::string(caption);
 }
 
 Dialogs& TheDialogs() {

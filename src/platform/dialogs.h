@@ -10,6 +10,8 @@
 #include "platform/font_metrics.h"
 #include "platform/screen_point.h"
 
+class Form;
+
 enum class BoxKind { Warning, Information, Error, Confirmation };
 enum class BoxButtons { Ok, YesNoCancel, OkCancel, YesNo };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
@@ -52,6 +54,8 @@ public:
   // The font dialog, fixed-pitch fonts only, starting on current: the chosen font, nothing on
   // Cancel. The logical names "Terminal" and "MS LineDraw" come back as they went in.
   virtual std::optional<FontSpec> PickFont(const FontSpec& current) = 0;
+  // Runs a form shown modally (Form::ShowModal) until it is hidden or made modeless.
+  virtual void RunModal(Form& form) = 0;
 };
 
 // The caption the input dialog shows for a caller's caption: "Enter " before it.

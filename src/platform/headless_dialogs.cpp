@@ -1,14 +1,25 @@
 // Dialogs without a screen, for batch mode and the tests.
 #include "platform/headless_dialogs.h"
 
+#include <vector>
+
+#include "platform/form.h"
+
 namespace {
 constexpr std::string_view kTextAnswer = "text:";
 constexpr std::string_view kNoAnswer = "(no answer)";
+constexpr std::string_view kFormAnswer = "form:";
 } // namespace
 
 bool HeadlessDialogs::IsAnswer(std::string_view answer) {
   return answer == "yes" || answer == "no" || answer == "cancel" || answer == "ok" ||
          answer.starts_with(kTextAnswer);
+}
+
+bool HeadlessDialogs::IsFormAnswer(std::string_view answer, std::string& error) {
+  if (!answer.starts_with(kFormAnswer)) return false;
+  std::vector<FormAction> actions;
+  return ParseFormActions(answer.substr(kFormAnswer.size()), actions, error);
 }
 
 std::optional<std::string> HeadlessDialogs::NextAnswer() {
@@ -122,4 +133,26 @@ std::optional<FontSpec> HeadlessDialogs::PickFont(const FontSpec& current) {
   }
   Ask(text, kNoAnswer);
   return std::nullopt;
+}
+
+void HeadlessDialogs::RunModal(Form& form) {
+  const std::optional<std::string> answer = NextAnswer();
+  if (!answer || !answer->starts_with(kFormAnswer)) {
+    Unanswered = true;
+    *Out << "form: " << form.Caption << " -> " << kNoAnswer << '\n' << std::flush;
+    form.Close();
+    return;
+  }
+  const std::string_view actions = std::string_view(*answer).substr(kFormAnswer.size());
+  *Out << "form: " << form.Caption << " -> " << actions << '\n' << std::flush;
+  FormActionResult result = RunFormActions(form, actions);
+  if (result.Status != FormActionStatus::Done && FormProblem.Status == FormActionStatus::Done)
+    FormProblem = std::move(result);
+  if (form.Visible && form.Modal) form.Close();
+}
+
+FormActionResult HeadlessDialogs::TakeFormProblem() {
+  FormActionResult problem = std::move(FormProblem);
+  FormProblem = {};
+  return problem;
 }

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/form_actions.h"
 
 // Prints every box and question as one line on its stream:
 //   message N: TEXT              a message-table box (entry N with its detail)
 //   message: TEXT                a box of fixed wording with only an OK button
 //   question: TEXT -> ANSWER     a question or prompt, answered by the next queued answer
 //   question: TEXT -> (no answer)
+//   form: CAPTION -> ACTIONS     a modal form, driven by the next queued answer "form:ACTIONS"
+//   form: CAPTION -> (no answer) (closed as by its Cancel)
 // (the TEXT of a prompt is the input dialog's caption, "Enter " and the caller's caption, followed
 // by " / " and its prompt line when it has one; of a file picker its caption and the folder and
 // name field it opens with).
@@ -25,6 +28,8 @@ public:
   explicit HeadlessDialogs(std::ostream& out) : Out(&out) {}
 
   static bool IsAnswer(std::string_view answer);
+  // "form:ACTIONS" with well-formed actions; error says what is wrong with them.
+  static bool IsFormAnswer(std::string_view answer, std::string& error);
   void QueueAnswer(std::string answer) { Answers.push_back(std::move(answer)); }
   bool HadUnanswered() const { return Unanswered; }
   size_t PendingAnswers() const { return Answers.size(); }
@@ -37,6 +42,10 @@ public:
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
   // Answers: "text:NAME,SIZE" or "text:NAME,SIZE,bold"; "ok" keeps the current font.
   std::optional<FontSpec> PickFont(const FontSpec& current) override;
+  // The form's actions (see RunFormActions); a form still modal afterwards is closed.
+  void RunModal(Form& form) override;
+  // The first form action that could not run since the last call; Done when there was none.
+  FormActionResult TakeFormProblem();
 
 private:
   std::optional<std::string> NextAnswer();
@@ -44,4 +53,5 @@ private:
   std::ostream* Out;
   std::deque<std::string> Answers;
   bool Unanswered = false;
+  FormActionResult FormProblem;
 };

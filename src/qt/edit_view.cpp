@@ -310,6 +310,16 @@ void EditView::PaintRows(QPainter& painter, const QRect& area) {
   }
 }
 
+bool EditView::event(QEvent* event) {
+  // A key bound to a command reaches the window before a menu's accelerator letter takes it.
+  if (event->type() == QEvent::ShortcutOverride &&
+      KeyRunsACommand(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void EditView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintRows(painter, event->rect());

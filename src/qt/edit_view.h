@@ -40,6 +40,7 @@ public:
   ScreenPoint ToScreen(int32_t x, int32_t y) const override;
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

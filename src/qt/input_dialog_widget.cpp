@@ -39,9 +39,10 @@ InputDialogWidget::InputDialogWidget(QWidget* parent) : QDialog(parent) {
 
 void InputDialogWidget::Present(std::string_view caption, std::string_view prompt,
                                 std::string_view initial) {
-  setWindowTitle(Cp437ToQString(InputCaption(caption)));
-  Line->setText(Cp437ToQString(prompt));
-  Line->setVisible(!prompt.empty());
+  const QString title = Cp437ToQString(InputCaption(caption));
+  setWindowTitle(title);
+  // A title bar cuts a long caption short: without a prompt line the dialog says it in full.
+  Line->setText(prompt.empty() ? title : Cp437ToQString(prompt));
   TxtEntry->setText(Cp437ToQString(initial));
   TxtEntry->selectAll();
   TxtEntry->setFocus();

@@ -72,3 +72,8 @@ std::string CommandCodeForKey(const QKeyEvent& event) {
   if (chord || text.size() != 1 || !text[0].isPrint()) return {};
   return QStringToCp437(text);
 }
+
+bool KeyRunsACommand(const QKeyEvent& event) {
+  const CommandEntry* entry = FindCommand(CodeForKey(KeyNameOf(event.key(), event.modifiers())));
+  return entry != nullptr && HandlerOf(*entry) != nullptr;
+}

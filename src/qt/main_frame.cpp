@@ -155,7 +155,7 @@ void MainFrame::Sync() {
   }
   if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
   // Arranging activates and focuses the children in turn: the active window stays the active one.
-  const WindowHandle active = Session.ActiveWindow;
+  const WindowHandle active = Session.ActiveEdit ? Session.ActiveEdit->Handle : 0;
   if (added && showsHeader_) {
     showsHeader_ = false;
     area_->setBackground(palette().brush(QPalette::Dark));
@@ -178,7 +178,7 @@ void MainFrame::Sync() {
   ShowToolbarForFiles(editing);
   if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
   toolbar_->Refresh();
-  const OpenFileEntry* entry = EntryOf(Session.ActiveWindow);
+  const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (editing && !timer1_->isActive()) timer1_->start();
   if (!editing && timer1_->isActive()) timer1_->stop();

@@ -16,14 +16,31 @@ const MenuItem* TopMenu(const std::vector<MenuItem>& menus, const std::string& c
   return nullptr;
 }
 
+// The model's captions are in code page 437 only where a file name shows; menus are Latin-1.
+QString Caption(const std::string& caption) {
+  return QString::fromLatin1(caption);
+}
+
 } // namespace
 
 MenuBar::MenuBar(QMenuBar* bar, std::function<void()> picked)
     : QObject(bar), bar_(bar), picked_(std::move(picked)) {
   for (const MenuItem& top : MainMenu()) {
-    QMenu* menu = bar_->addMenu(QString::fromLatin1(top.Caption));
     const std::string caption = top.Caption;
-    menus_[caption] = menu;
+    if (top.Items.empty()) {
+      // An entry of the bar itself, without a menu.
+      QAction* action = bar_->addAction(Caption(caption));
+      const MenuItem model = top;
+      connect(action, &QAction::triggered, this, [this, model] {
+        PickMenuItem(model);
+        picked_();
+      });
+      actions_[caption] = action;
+      continue;
+    }
+    QMenu* menu = bar_->addMenu(Caption(caption));
+    menu->setSeparatorsCollapsible(true);
+    actions_[caption] = menu->menuAction();
     // The model changes with every command: each menu is drawn afresh as it opens.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
       std::vector<MenuItem> menus = MainMenu();
@@ -36,20 +53,25 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void()> picked)
 
 void MenuBar::Refresh() {
   for (const MenuItem& top : MainMenu())
-    if (auto it = menus_.find(top.Caption); it != menus_.end())
-      it->second->menuAction()->setVisible(top.Visible);
+    if (auto it = actions_.find(top.Caption); it != actions_.end())
+      it->second->setVisible(top.Visible);
 }
 
 void MenuBar::Fill(QMenu* menu, const MenuItem& model) {
   menu->clear();
   for (const MenuItem& item : model.Items) {
+    if (item.Separator) {
+      menu->addSeparator();
+      continue;
+    }
     if (!item.Items.empty()) {
-      QMenu* sub = menu->addMenu(QString::fromLatin1(item.Caption));
+      QMenu* sub = menu->addMenu(Caption(item.Caption));
+      sub->setSeparatorsCollapsible(true);
       sub->menuAction()->setVisible(item.Visible);
       Fill(sub, item);
       continue;
     }
-    QString caption = QString::fromLatin1(item.Caption);
+    QString caption = Caption(item.Caption);
     // Keys reach the edit window's own key map; the menu only names them.
     if (!item.Shortcut.empty()) caption += '\t' + QString::fromLatin1(item.Shortcut);
     QAction* action = menu->addAction(caption);
@@ -57,13 +79,8 @@ void MenuBar::Fill(QMenu* menu, const MenuItem& model) {
     action->setEnabled(item.Enabled);
     action->setCheckable(item.Checkable);
     action->setChecked(item.Checked);
-    const std::string code = item.Code;
-    const std::string path = item.Path;
-    connect(action, &QAction::triggered, this, [this, code, path] {
-      if (!path.empty())
-        PickFileEntry(path);
-      else if (!code.empty())
-        RunMenuCode(code);
+    connect(action, &QAction::triggered, this, [this, item] {
+      PickMenuItem(item);
       picked_();
     });
   }

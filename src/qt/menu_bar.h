@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 struct MenuItem;
@@ -15,12 +16,12 @@ class MenuBar : public QObject {
 public:
   // picked runs after every pick, so that the frame can show what the pick changed.
   MenuBar(QMenuBar* bar, std::function<void()> picked);
-  // Shows or hides the top-level menus as the model says.
+  // Shows or hides the entries of the bar as the model says.
   void Refresh();
 
 private:
   void Fill(QMenu* menu, const MenuItem& model);
   QMenuBar* bar_;
   std::function<void()> picked_;
-  std::map<std::string, QMenu*> menus_;
+  std::map<std::string, QAction*> actions_; // the bar's entries by caption
 };

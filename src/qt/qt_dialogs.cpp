@@ -1,11 +1,13 @@
 // Qt message boxes and input dialogs.
 #include "qt/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
+#include "platform/form.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/input_dialog_widget.h"
@@ -126,4 +128,13 @@ std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current) {
   chosen.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
   chosen.Bold = font.bold();
   return chosen;
+}
+
+void QtDialogs::RunModal(Form& form) {
+  if (!form.View) {
+    form.Close();
+    return;
+  }
+  while (form.Visible && form.Modal)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

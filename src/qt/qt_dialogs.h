@@ -21,6 +21,9 @@ public:
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
   std::optional<FontSpec> PickFont(const FontSpec& current) override;
+  // Runs the events until the form's window is hidden or made modeless; a form without a window
+  // is closed at once.
+  void RunModal(Form& form) override;
 
 private:
   // Shows box modally, at its top-left corner when one is given, and reads the button pressed.

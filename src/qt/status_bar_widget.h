@@ -1,6 +1,7 @@
 // The edit window's status bar: its panels drawn from the model's captions and colours.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -9,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
+class TreeTrimPanelWidget;
 struct StatusBar;
 struct StatusPanel;
 struct WindowScreen;
@@ -27,6 +29,7 @@ public:
   QLabel* InsertPanel() const { return insOvr_; }
   QLabel* TreePanel() const { return tree_; }
   QLabel* TimeoutPanel() const { return timeout_; }
+  TreeTrimPanelWidget* TreeTrimPanel() const { return treeTrim_; }
 
 signals:
   // A panel, button or spin arrow was clicked: the command code it carries.
@@ -38,10 +41,16 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QLabel* AddLabel(const QString& text, int x, int width);
-  QToolButton* AddArrow(Qt::ArrowType arrow, int x, int y, const char* code);
+  QLabel* AddLabel(const QString& text, const QStringList& widest);
+  QToolButton* AddArrow(Qt::ArrowType arrow, const char* code);
   static void ShowPanel(QLabel* label, const StatusPanel& panel);
+  // Places the shown panels left to right, each as wide as its widest caption, and gives the
+  // scroll bar the rest up to scrollRight; where the window is too narrow for all of them the
+  // least needed panels give way, so that none is cut.
+  void Flow(int scrollRight);
 
+  QLabel* letterL_;
+  QLabel* letterC_;
   QLabel* lineNo_;
   QLabel* colNo_;
   QLabel* lineSpace_;
@@ -50,8 +59,8 @@ private:
   QPushButton* undo_;
   QCheckBox* tabLine_;
   QLabel* timeout_;
-  QLabel* treeTrim_;
+  TreeTrimPanelWidget* treeTrim_;
+  QWidget* lineArrows_;
+  QWidget* spaceArrows_;
   QScrollBar* hScroll_;
-  QToolButton* spaceUp_;
-  QToolButton* spaceDown_;
 };

@@ -12,6 +12,7 @@
 #include "core/file_rec.h"
 #include "core/palette.h"
 #include "core/session_options.h"
+#include "editor/edit_window.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/floating_panel.h"
 #include "mainwin/toolbar.h"
@@ -171,7 +172,7 @@ void ToolbarWidget::Refresh() {
   for (const auto& [name, on] : checks)
     if (auto* box = qobject_cast<QCheckBox*>(Control(name))) box->setChecked(on);
   // The tree-trim and chart buttons stay down while the active window is in that mode.
-  const FileRec* file = Session.ActiveFile;
+  const FileRec* file = Session.ActiveEdit ? &Session.ActiveEdit->File : nullptr;
   for (const auto& [name, on] :
        {std::pair{"spdPHHTML", t.HtmlPressed}, std::pair{"spdPCCode", !t.HtmlPressed},
         std::pair{"spdATTreeTrim", file && file->TrimLevel != 0},

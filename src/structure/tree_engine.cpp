@@ -91,11 +91,23 @@ int ScanIndent(LineRec* line, char mode, bool& stopped) {
     ++i;
   const int indent = i < end ? i + 1 : (stopped ? end + 1 : 0);
   if (mode == 's') return indent;
-  for (int j = 0; j < i; ++j)
+  bool blanked = false;
+  for (int j = 0; j < i; ++j) {
+    blanked = blanked || text[j] != ' ';
     text[j] = ' ';
+  }
   if (HasHighByte(text + i, end - i))
-    for (int j = i; j < end; ++j)
+    for (int j = i; j < end; ++j) {
+      blanked = blanked || kTreeAsBlank[text[j]] != text[j];
       text[j] = kTreeAsBlank[text[j]];
+    }
+  // The blanks treeing padded a line with go again, so that an untreed line is as it was loaded.
+  if ((mode == 'u' || mode == 'U') && blanked && !stopped) {
+    int len = length;
+    while (len > 0 && text[len - 1] == ' ')
+      --len;
+    SetLength(line, len);
+  }
   return indent;
 }
 

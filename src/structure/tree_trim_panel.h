@@ -13,8 +13,12 @@ struct TrimPanelControl {
 inline constexpr std::string_view kHintLevelButton =
     "Select number of levels 1..8 to be displayed or # for all levels";
 
+// In their order on the screen, left to right.
 inline constexpr TrimPanelControl kTrimPanelControls[] = {
-    {"cmdZ0tree", "#", "Z0", "Restore all levels (ie. maximum number of levels to be displayed')"},
+    {"lbllevels", "", "", "Number of levels currently being displayed"},
+    {"spnTLevel", "", "XT",
+     "Down-arrow to show lower levels (ie. increase level number) / Up-arrow to remove lower "
+     "levels (ie. decrease level number)"},
     {"cmdZ1tree", "1", "Z1", kHintLevelButton},
     {"cmdZ2tree", "2", "Z2", kHintLevelButton},
     {"cmdZ3tree", "3", "Z3", kHintLevelButton},
@@ -23,11 +27,8 @@ inline constexpr TrimPanelControl kTrimPanelControls[] = {
     {"cmdZ6tree", "6", "Z6", kHintLevelButton},
     {"cmdZ7tree", "7", "Z7", kHintLevelButton},
     {"cmdZ8tree", "8", "Z8", kHintLevelButton},
+    {"cmdZ0tree", "#", "Z0", "Restore all levels (ie. maximum number of levels to be displayed')"},
     {"chkZSTTrimSpace", "Spacers", "ZS",
      "Show/remove spacer lines (ie. blank and comment-only lines) "},
     {"cmdATTTrimExit", "Exit", "AT", "Exit from Tree-Trim mode ( and return to normal edit mode)"},
-    {"spnTLevel", "", "XT",
-     "Down-arrow to show lower levels (ie. increase level number) / Up-arrow to remove lower "
-     "levels (ie. decrease level number)"},
-    {"lbllevels", "", "", "Number of levels currently being displayed"},
 };

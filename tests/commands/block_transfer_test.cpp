@@ -377,7 +377,6 @@ TEST_F(BlockTest, ALineWrapDeletionOrMoveThatWouldJoinPastTheLimitChangesNothing
 TEST_F(BlockTest, TypingAfterAPasteUndoesApartFromIt) {
   Load({"abc"}, 1, 4);
   Window.FileSerial = 7;
-  Session.ActiveSerial = 7;
   Session.RecoveryOn = true;
   ProcessKey(Window, "x");
   TheClipboard().SetText("12");
@@ -417,7 +416,6 @@ TEST_P(TransferUndoTest, OneUndoGivesTheTextBack) {
   const Lines before{"abcdefgh", "ijklmnop", "qrstuvwx", "yz"};
   Load(before, 4, 2);
   Window.FileSerial = 7;
-  Session.ActiveSerial = 7;
   Session.RecoveryOn = true;
   Session.BlockRect = c.Rect;
   Window.InsertMode = c.Insert;

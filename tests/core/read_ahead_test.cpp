@@ -32,7 +32,7 @@ protected:
     FreeAllLines(File);
     InitFileRec(File);
     File.FileName = path;
-    return ReadFile(File, path, false);
+    return ReadFile(File, path);
   }
   // What a load reads without any reading ahead.
   Texts PlainTexts(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/file_replace.h"
 #include "core/undo_store.h"
 #include "core_test_util.h"
 #include "platform/headless_dialogs.h"
@@ -53,7 +54,7 @@ protected:
     Spit(path, bytes);
     InitFileRec(File);
     File.FileName = path.string();
-    return ReadFile(File, path.string(), false);
+    return ReadFile(File, path.string());
   }
   std::string Out() { return Printed.str(); }
 
@@ -257,7 +258,7 @@ TEST_F(TextFile, UnreadableFileGivesErrorAccessing) {
     const bool opened = CanOpenForReading(path.string());
     FileRec file;
     InitFileRec(file);
-    const bool read = ReadFile(file, path.string(), false);
+    const bool read = ReadFile(file, path.string());
     const bool warned = printed.str().find("Error accessing " + path.string()) != std::string::npos;
     _exit(!opened && !read && warned && TextOf(file.TopLine) == " " ? 0 : 1);
   }
@@ -273,10 +274,9 @@ TEST_F(TextFile, InsertMakesTheBlock) {
   File.CurLineNo = 2;
   File.CursorRow = 2;
   File.CursorCol = 4;
-  Session.ActiveWindow = 7;
   Session.BlockRect = false;
   Spit(Dir / "ins.txt", "new one\r\nnew two\r\n");
-  ASSERT_TRUE(ReadFile(File, (Dir / "ins.txt").string(), true));
+  ASSERT_TRUE(InsertFile(File, (Dir / "ins.txt").string(), {7, 3}));
   EXPECT_EQ(TextsOf(File), (Texts{"top", "cursor", "new one", "new two", "bottom"}));
   EXPECT_EQ(File.LineCount, 5);
   EXPECT_EQ(File.Modified, 1);
@@ -299,7 +299,7 @@ TEST_F(TextFile, BackupNames) {
   Spit(Dir / "notes.old.txt", "1");
   ASSERT_TRUE(MakeBackup((Dir / "notes.old.txt").string()));
   EXPECT_TRUE(fs::exists(Dir / "notes.old.bak"));
-  EXPECT_FALSE(fs::exists(Dir / "notes.old.txt"));
+  EXPECT_EQ(Slurp(Dir / "notes.old.txt"), "1"); // the file keeps its name: no moment without it
   Spit(Dir / "readme", "2");
   Spit(Dir / "readme.bak", "old backup");
   ASSERT_TRUE(MakeBackup((Dir / "readme").string()));
@@ -407,15 +407,15 @@ TEST_F(TextFile, TrimmedSaveWithIndex) {
   const fs::path target = Dir / "trim.txt";
   ASSERT_TRUE(WriteFile(File, target.string(), true, false, false, false));
   const std::string pad = std::string(54, ' ');
-  EXPECT_EQ(Slurp(target), "proc a" + pad + "  <<< L1 = Lev 1\r\n" + "proc b" + pad +
-                               "  ... L5 = Lev 1\r\n" + "proc c\r\n");
+  EXPECT_EQ(Slurp(target), "proc a" + pad + "  <<< L1 = Lev 1\n" + "proc b" + pad +
+                               "  ... L5 = Lev 1\n" + "proc c\n");
   EXPECT_EQ(File.Modified, 1);                // a trimmed view leaves the file modified
   EXPECT_EQ(LineAt(File, 2)->ChangeState, 2); // not written, still red
   // Without the index, and with the spacers shown.
   SaveContext context;
   context.TrimShowsSpacers = true;
   ASSERT_TRUE(WriteFile(File, target.string(), false, false, true, false, context));
-  EXPECT_EQ(Slurp(target), "    1 :proc a\r\n    4 :\r\n    5 :proc b\r\n    6 :proc c\r\n");
+  EXPECT_EQ(Slurp(target), "    1 :proc a\n    4 :\n    5 :proc b\n    6 :proc c\n");
 }
 
 TEST_F(TextFile, IndexRepeatsEveryTwentyLines) {
@@ -476,71 +476,6 @@ TEST_F(TextFile, WriteFailingHalfWayKeepsFileAndBackup) {
   EXPECT_NE(Out().find("message 40:"), std::string::npos);
   for (const auto& entry : fs::directory_iterator(Dir))
     EXPECT_EQ(entry.path().filename().string().find(".qvsave"), std::string::npos);
-}
-
-TEST_F(TextFile, SaveThroughSymlinkKeepsTheLink) {
-  const fs::path real = Dir / "real.txt";
-  Spit(real, "old\r\n");
-  fs::create_symlink(real, Dir / "link.txt");
-  FillFile(File, {"new"});
-  ASSERT_TRUE(WriteFile(File, (Dir / "link.txt").string(), false, false, false, false));
-  EXPECT_TRUE(fs::is_symlink(Dir / "link.txt"));
-  EXPECT_EQ(Slurp(real), "new\r\n");
-}
-
-// Runs body as the user nobody in a child process; true when it returned true there.
-template <typename Body> bool AsNobody(Body body) {
-  const pid_t child = ::fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
-    _exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-TEST_F(TextFile, FileInLockedFolderIsRewrittenInPlace) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to another user";
-  const fs::path target = Dir / "theirs.txt";
-  Spit(target, std::string(4000, 'o'));
-  ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
-  ::chmod(Dir.c_str(), 0755); // the folder stays root's: nobody cannot create files in it
-  FillFile(File, {"short", "text"});
-  EXPECT_TRUE(AsNobody([&] {
-    std::ostringstream printed;
-    HeadlessDialogs boxes(printed);
-    InstallDialogs(&boxes);
-    return WriteFile(File, target.string(), false, false, false, false) && File.Modified == 0;
-  }));
-  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
-  // A rewrite that fails half way puts the old text back.
-  std::vector<std::string> texts(200, std::string(100, 'n'));
-  FillFile(File, texts);
-  File.Modified = 1;
-  EXPECT_TRUE(AsNobody([&] {
-    std::ostringstream printed;
-    HeadlessDialogs boxes(printed);
-    InstallDialogs(&boxes);
-    struct rlimit small {};
-    ::getrlimit(RLIMIT_FSIZE, &small);
-    small.rlim_cur = 8192;
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = WriteFile(File, target.string(), false, false, false, false);
-    return !saved && File.Modified == 1 && printed.str().find("message 40:") != std::string::npos;
-  }));
-  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
-  // With a backup asked for, the locked folder stops the save with message 36.
-  EXPECT_TRUE(AsNobody([&] {
-    std::ostringstream printed;
-    HeadlessDialogs boxes(printed);
-    InstallDialogs(&boxes);
-    const bool saved = WriteFile(File, target.string(), false, true, false, false);
-    return !saved && printed.str().find("message 36:") != std::string::npos;
-  }));
-  EXPECT_EQ(Slurp(target), "short\r\ntext\r\n");
 }
 
 } // namespace

@@ -129,13 +129,12 @@ TEST_F(OverwriteStoreTest, ClearForgetsFileAndPosition) {
   EXPECT_EQ(Body(), (std::vector<std::string>{"c", ""})) << "a fresh heading and group";
 }
 
-TEST_F(OverwriteStoreTest, RecordOverwriteFollowsTheToggleAndTheActiveFile) {
-  Session.ActiveFile = &File;
+TEST_F(OverwriteStoreTest, RecordOverwriteFollowsTheToggle) {
   Session.RecoveryOn = false;
-  RecordOverwrite(LineAt(File, 1), 1, 1);
+  RecordOverwrite(File, LineAt(File, 1), 1, 1);
   EXPECT_TRUE(TheOverwriteStore().Text().empty());
   Session.RecoveryOn = true;
-  RecordOverwrite(LineAt(File, 1), 1, 1);
+  RecordOverwrite(File, LineAt(File, 1), 1, 1);
   EXPECT_EQ(TheOverwriteStore().Text().size(), 3u);
   ClearOverwriteStore();
   EXPECT_TRUE(TheOverwriteStore().Text().empty());

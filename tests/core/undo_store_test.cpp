@@ -50,7 +50,6 @@ protected:
     ASSERT_FALSE(Root.empty());
     Session.ProgramFolder = Root;
     FillFile(File, {"alpha", "beta", "gamma", "delta", "epsilon"});
-    Session.ActiveFile = &File;
   }
   void TearDown() override {
     std::error_code ec;
@@ -326,6 +325,61 @@ TEST_F(UndoStoreTest, DefaultFolderBelongsToThisProcessAndStaleOnesGo) {
     store.Clear();
     EXPECT_FALSE(fs::exists(own));
   }
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(UndoStoreTest, StaleFolderCleanUpNeverFollowsALinkAndTakesOnlyItsOwnBackupFiles) {
+  const std::string elsewhere = Root + "elsewhere/";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere + "BU7.bak") << "someone's";
+  std::ofstream(elsewhere + "BU8.bak") << "someone's";
+  const std::string link = Root + "undo-" + std::to_string(EndedProcess());
+  fs::create_directory_symlink(elsewhere, link);
+  const std::string stale = Root + "undo-" + std::to_string(EndedProcess()) + "/";
+  fs::create_directories(stale);
+  std::ofstream(stale + "BU1.bak") << "x";
+  std::ofstream(stale + "notes.txt") << "not a backup";
+  fs::create_symlink(elsewhere + "BU8.bak", stale + "BU2.bak");
+  if (geteuid() == 0) {
+    std::ofstream(stale + "BU3.bak") << "another user's";
+    ASSERT_EQ(chown((stale + "BU3.bak").c_str(), 65534, 65534), 0);
+  }
+  Session.RecoveryLimit = 1000;
+  UndoStore store;
+  RecordLongLines(store, 6, 1);
+  EXPECT_TRUE(fs::exists(elsewhere + "BU7.bak"));
+  EXPECT_TRUE(fs::exists(elsewhere + "BU8.bak"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(stale + "BU1.bak"));
+  EXPECT_TRUE(fs::exists(stale + "notes.txt"));
+  EXPECT_TRUE(fs::is_symlink(stale + "BU2.bak"));
+  if (geteuid() == 0) {
+    EXPECT_TRUE(fs::exists(stale + "BU3.bak"));
+  }
+  store.Clear();
+}
+
+TEST_F(UndoStoreTest, LinkUnderThisProcessFolderNameIsNeverWrittenThrough) {
+  const std::string elsewhere = Root + "elsewhere/";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere + "BU1.bak") << "someone's";
+  fs::create_directory_symlink(elsewhere, Root + "undo-" + std::to_string(getpid()));
+  Session.RecoveryLimit = 1000;
+  UndoStore store;
+  RecordLongLines(store, 6, 1);
+  std::ifstream kept(elsewhere + "BU1.bak");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone's");
+  EXPECT_FALSE(fs::exists(elsewhere + "BU2.bak"));
+  EXPECT_EQ(Dialogs.TakeOutput(), "message 16: Attempted text recovery backup was unsuccessful (" +
+                                      Root + "undo-" + std::to_string(getpid()) + "/)\n");
+  store.Clear();
+  EXPECT_TRUE(fs::exists(elsewhere + "BU1.bak"));
 }
 
 TEST_F(UndoStoreTest, UnusableBackupFileGivesMessage16AndDropsTheOlderHistory) {

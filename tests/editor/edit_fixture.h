@@ -23,8 +23,6 @@ protected:
     Session.RecoveryOn = false;
     Session.AutoIndentDepth = 0;
     Session.ActiveEdit = &Window;
-    Session.ActiveFile = &Window.File;
-    Session.ActiveWindow = Window.Handle;
   }
 
   void TearDown() override {

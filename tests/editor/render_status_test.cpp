@@ -39,6 +39,17 @@ TEST_F(StatusTest, TreeTrimModeSwapsThePanels) {
   EXPECT_FALSE(bar.TreeTrim.Visible);
 }
 
+TEST_F(StatusTest, AFileUntreedOnSavingNoLongerReadsTreed) {
+  Load({"x"});
+  Window.File.Treed = 5;
+  Window.Screen.Status.Tree.Caption = "Treed 5";
+  UpdateStatusBar(Window);
+  EXPECT_EQ(Window.Screen.Status.Tree.Caption, "Treed 5");
+  Window.File.Treed = 0;
+  UpdateStatusBar(Window);
+  EXPECT_EQ(Window.Screen.Status.Tree.Caption, "UnTreed");
+}
+
 TEST_F(StatusTest, TimeoutPanelFollowsUnsavedChanges) {
   Load({"x"});
   const StatusPanel& panel = Window.Screen.Status.Timeout;

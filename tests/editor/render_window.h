@@ -21,7 +21,6 @@ protected:
   void SetUp() override {
     Session = SessionOptions{};
     Session.ActiveEdit = &Window;
-    Session.ActiveFile = &Window.File;
     Session.RedDots = true;
     Session.GoldDots = true;
     // Fixed colours, so that the literals below do not follow the shipped defaults.

@@ -46,12 +46,7 @@ protected:
     Activate(window);
     return window;
   }
-  void Activate(EditWindow& window) {
-    Session.ActiveEdit = &window;
-    Session.ActiveFile = &window.File;
-    Session.ActiveWindow = window.Handle;
-    Session.ActiveSerial = window.FileSerial;
-  }
+  void Activate(EditWindow& window) { Session.ActiveEdit = &window; }
   void Close(EditWindow& window) {
     std::erase_if(Windows, [&](const auto& w) { return w.get() == &window; });
   }
@@ -73,7 +68,8 @@ protected:
 // Edits made the way the editing commands make them: the record first, then the change.
 void TypeOver(FileRec& file, int lineNo, const std::string& text) {
   LineRec* line = LineAt(file, lineNo);
-  RecordUndo(Session.ActiveSerial, line, line, 'X', "Inline edits", std::to_string(lineNo));
+  RecordUndo(Session.ActiveEdit->FileSerial, line, line, 'X', "Inline edits",
+             std::to_string(lineNo));
   EnsureCapacity(line, static_cast<int>(text.size()), false);
   std::memcpy(line->Text + 1, text.data(), text.size());
   SetLength(line, static_cast<int>(text.size()));
@@ -316,8 +312,6 @@ TEST_F(UndoCommandTest, UndoGoesToTheWindowThatMadeTheRecord) {
   EditWindow& second = Open({"second"}, 2);
   Undo(true);
   EXPECT_EQ(Session.ActiveEdit, &first);
-  EXPECT_EQ(Session.ActiveFile, &first.File);
-  EXPECT_EQ(Session.ActiveSerial, 1);
   EXPECT_EQ(TextsOf(first.File), std::vector<std::string>{"first"});
   EXPECT_EQ(TextsOf(second.File), std::vector<std::string>{"second"});
 }

@@ -27,9 +27,6 @@ protected:
     Session.ProgramFolder = Root;
     Window.FileSerial = 1;
     Session.ActiveEdit = &Window;
-    Session.ActiveFile = &Window.File;
-    Session.ActiveWindow = Window.Handle;
-    Session.ActiveSerial = 1;
   }
   void TearDown() override {
     ClearUndoStore();

@@ -31,8 +31,6 @@ protected:
     QGuiApplication::clipboard()->clear();
     window = std::make_unique<EditWindow>();
     Session.ActiveEdit = window.get();
-    Session.ActiveFile = &window->File;
-    Session.ActiveWindow = window->Handle;
     Load({"hello world", "second"});
     view = std::make_unique<EditView>(*window);
     view->resize(480, 200);

@@ -54,7 +54,7 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   EXPECT_TRUE(tabs->isVisible());
 
   tabs->setCurrentIndex(0);
-  EXPECT_EQ(Session.ActiveFile->FileName, a);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, a);
   EXPECT_EQ(frame->Area()->activeSubWindow()->windowTitle().toStdString(),
             " Unreg-language or misc file  : " + a);
 
@@ -80,7 +80,7 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   QTest::keyClick(view, Qt::Key_X);
   QTest::keyClick(view, Qt::Key_F2);
   EXPECT_EQ(ScratchFolder::Read(a), "xalpha\r\n");
-  EXPECT_EQ(Session.ActiveFile->Modified, 0);
+  EXPECT_EQ(Session.ActiveEdit->File.Modified, 0);
 
   QTest::keyClick(view, Qt::Key_Y);
   dialogs.Answer("no");

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/file_rec.h"
+#include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "gui/shown_window.h"
 #include "mainwin/session_start.h"
@@ -51,11 +52,11 @@ TEST_F(MainFrameTest, OpensOneCaptionedChildPerFile) {
   EXPECT_EQ(children[1]->windowTitle(), Title(b));
   EXPECT_EQ(OpenWindows().size(), 2u);
   ASSERT_TRUE(Session.ActiveEdit);
-  EXPECT_EQ(Session.ActiveFile->FileName, b);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, b);
 
   // Activating a child makes its window the one commands act on.
   frame.Area()->setActiveSubWindow(children[0]);
-  EXPECT_EQ(Session.ActiveFile->FileName, a);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, a);
   EXPECT_EQ(dialogs.Output(), "");
 }
 
@@ -64,7 +65,7 @@ TEST_F(MainFrameTest, ClosingAChildReleasesItsWindowUnlessTheUserKeepsIt) {
   ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(Write("keep.txt", "k\r\n")));
   ASSERT_TRUE(frame.OpenFile(Write("drop.txt", "d\r\n")));
-  Session.ActiveFile->Modified = 1;
+  Session.ActiveEdit->File.Modified = 1;
   QMdiSubWindow* modified = frame.Area()->activeSubWindow();
   ASSERT_TRUE(modified);
 

@@ -74,7 +74,7 @@ TEST_F(ToolbarWidgetTest, TheModelPlacesTheSectionsAndTheBoxes) {
   EXPECT_TRUE(flat->autoRaise());
   auto* trim = qobject_cast<QToolButton*>(toolbar.Control("spdATTreeTrim"));
   EXPECT_FALSE(trim->isChecked());
-  Session.ActiveFile->TrimLevel = 1;
+  Session.ActiveEdit->File.TrimLevel = 1;
   Run("TZ");
   Run("aO");
   Run("AF");

@@ -52,7 +52,9 @@ protected:
     for (const QString& caption : path) {
       found = nullptr;
       for (QAction* action : actions)
-        if (action->text().section('\t', 0, 0) == caption) found = action;
+        if (QString::fromStdString(
+                PlainCaption(action->text().section('\t', 0, 0).toStdString())) == caption)
+          found = action;
       if (!found) return nullptr;
       if (QMenu* menu = found->menu()) {
         emit menu->aboutToShow();

@@ -3,6 +3,7 @@
 
 #include "core/line_store.h"
 #include "editor/edit_window.h"
+#include "editor/process_key.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
@@ -40,6 +41,18 @@ protected:
       text += std::string(TextOf(line)) + "|";
     return text;
   }
+  EditWindow& OpenFile(const std::string& name, const std::string& text) {
+    MainWindow.FileNameBuffer = scratch.Write(name, text);
+    EXPECT_TRUE(OpenEditWindow(true));
+    return *Session.ActiveEdit;
+  }
+  // The open dialog with "Insert as block" ticked, on a file of the text.
+  void InsertAsBlock(const std::string& name, const std::string& text) {
+    scratch.Write(name, text);
+    viewName = name;
+    InstallFileDialogView(TickInsertAsBlock);
+    OpenChild();
+  }
   ScratchFolder scratch;
   const std::string folder = scratch.Path.string() + "/";
   CapturedDialogs dialogs;
@@ -66,16 +79,25 @@ TEST_F(DialogCommands, OpenTakesAnExistingFileOrMakesANewOne) {
 }
 
 TEST_F(DialogCommands, InsertAsBlockPutsTheFileAfterTheCursorLine) {
-  const std::string target = scratch.Write("target.txt", "a\r\nb\r\n");
-  scratch.Write("part.txt", "x\r\ny\r\n");
-  MainWindow.FileNameBuffer = target;
-  ASSERT_TRUE(OpenEditWindow(true));
-  EditWindow& window = *Session.ActiveEdit;
-  viewName = "part.txt";
-  InstallFileDialogView(TickInsertAsBlock);
-  OpenChild();
+  EditWindow& window = OpenFile("target.txt", "a\r\nb\r\n");
+  InsertAsBlock("part.txt", "x\r\ny\r\n");
   EXPECT_EQ(MainWindow.Windows.size(), 1u);
   EXPECT_EQ(LinesOf(window), "a|x|y|b|");
+  EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(DialogCommands, UndoTakesAnInsertedFileOutOfItsOwnWindowOnly) {
+  EditWindow& otherWindow = OpenFile("other.txt", "p\r\nq\r\n");
+  // An edit and its undo in the other window first, so that undo has acted there last.
+  ProcessKey(otherWindow, "z");
+  ProcessKey(otherWindow, "CZ");
+  ASSERT_EQ(LinesOf(otherWindow), "p|q|");
+  EditWindow& window = OpenFile("target.txt", "a\r\nb\r\n");
+  InsertAsBlock("part.txt", "x\r\ny\r\n");
+  ASSERT_EQ(LinesOf(window), "a|x|y|b|");
+  ProcessKey(window, "CZ");
+  EXPECT_EQ(LinesOf(window), "a|b|");
+  EXPECT_EQ(LinesOf(otherWindow), "p|q|");
   EXPECT_EQ(dialogs.Output(), "");
 }
 
@@ -88,9 +110,11 @@ TEST_F(DialogCommands, NewFileOpensAnEmptyWindowOfTheName) {
   EXPECT_EQ(EntryOf(Session.ActiveEdit->Handle)->Name, "notes.txt");
 }
 
-TEST_F(DialogCommands, TheAboutCaptionIsTheOptionsFilesSecondLine) {
+TEST_F(DialogCommands, TheAboutCaptionIsLineTwoOfTheOptionsFile) {
   EXPECT_EQ(AboutCaption(), "About Quorvane");
-  scratch.Write("paramsl.ssu", "first\r\nQuorvane 3.0 by its authors\r\nthird\r\n");
+  scratch.Write("paramsl.ssu", "zero\r\none\r\n");
+  EXPECT_EQ(AboutCaption(), "About Quorvane");
+  scratch.Write("paramsl.ssu", "zero\r\none\r\nQuorvane 3.0 by its authors\r\nthree\r\n");
   EXPECT_EQ(AboutCaption(), "Quorvane 3.0 by its authors");
   dialogs.TakeOutput();
   EXPECT_TRUE(RunWindowlessDialogCode("CM"));

@@ -40,8 +40,7 @@ TEST_F(EditWindowLife, OpensAFileAsTheActiveWindow) {
   const std::string path = Write("a.txt", "one\r\ntwo\r\n");
   EditWindow* window = Open(path);
   ASSERT_TRUE(window);
-  EXPECT_EQ(Session.ActiveFile, &window->File);
-  EXPECT_EQ(Session.ActiveWindow, window->Handle);
+  EXPECT_EQ(Session.ActiveEdit, window);
   EXPECT_EQ(window->File.FileName, path);
   EXPECT_EQ(window->File.LineCount, 2);
   EXPECT_EQ(window->WindowKind, 5);

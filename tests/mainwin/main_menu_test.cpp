@@ -9,7 +9,7 @@ namespace {
 
 const MenuItem* Find(const std::vector<MenuItem>& items, const std::string& caption) {
   for (const MenuItem& item : items)
-    if (item.Caption == caption) return &item;
+    if (PlainCaption(item.Caption) == caption || item.Caption == caption) return &item;
   return nullptr;
 }
 
@@ -22,7 +22,7 @@ TEST_F(MainMenuTest, OnlyFileAndHelpShowUntilAFileIsOpen) {
   EXPECT_FALSE(Find(menus, "Edit")->Visible);
   EXPECT_TRUE(Find(menus, "Help")->Visible);
   EXPECT_FALSE(Find(Find(menus, "File")->Items, "Save")->Visible);
-  EXPECT_TRUE(Find(Find(menus, "File")->Items, "Open")->Visible);
+  EXPECT_TRUE(Find(Find(menus, "File")->Items, "Open...")->Visible);
 
   EditWindow* window = Open(Write("a.txt", "a\r\n"));
   menus = MainMenu();
@@ -62,7 +62,7 @@ TEST_F(MainMenuTest, APreviousFileThatIsGoneIsDisabledWithMessage17) {
   const std::vector<MenuItem> menus = MainMenu();
   EXPECT_FALSE(Find(Find(menus, "File")->Items, "&1 : /gone/x.txt")->Enabled);
   EXPECT_TRUE(PickFileEntry(there));
-  EXPECT_EQ(Session.ActiveFile->FileName, there);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, there);
 }
 
 } // namespace

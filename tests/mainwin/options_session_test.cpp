@@ -1,6 +1,7 @@
 // The options file applied at start-up and written at close.
 #include <gtest/gtest.h>
 
+#include "commands/command_families.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/options_session.h"
 #include "mainwin/session_fixture.h"
@@ -57,6 +58,20 @@ TEST_F(OptionsSession, ClosingWithoutSaveOptionsKeepsTheOptionsLine) {
   EXPECT_NE(text.find("####@ \r\nDee\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\n" + kept + "\r\n####\r\n"), std::string::npos) << text;
   EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(OptionsSession, TheSelectedDeveloperReadIsTheOneEditAndDeleteReach) {
+  std::string text = OptionsText("YYYYYYYYYYYYYYYN", "");
+  text.replace(text.find("####@ \r\n"), 8, "####B \r\nAnn\r\nBob\r\nCid\r\n");
+  Write("paramsl.ssu", text);
+  ActivateMainWindow();
+  ASSERT_TRUE(Open(Write("a.txt", "a\r\n")));
+  dialogs.Answer("text:Bea");
+  RunCommand(*Session.ActiveEdit, "iE");
+  EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"Ann", "Bea", "Cid"}));
+  RunCommand(*Session.ActiveEdit, "iD");
+  EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"Ann", "Cid"}));
+  EXPECT_EQ(dialogs.Output(), "question: Enter Modify developer's name -> text:Bea\n");
 }
 
 TEST_F(OptionsSession, PreviousFilesThatAreGoneAreDisabled) {

@@ -100,8 +100,8 @@ TEST_F(TreeEngineTest, UntreeGivesBackTheText) {
   const char* text = "p\n  a\n\n    x\n  b";
   Tree(text);
   outcome = Run('u');
-  // The blank line was padded to the branch column; blank padding aside the text is as before.
-  EXPECT_EQ(FileText(file), "p\n  a\n   \n    x\n  b");
+  // The blank line was padded to the branch column: the padding goes with the bar.
+  EXPECT_EQ(FileText(file), text);
   EXPECT_EQ(file.Treed, 0);
   EXPECT_EQ(outcome.TreePanel, "  UnTreed ");
 }

@@ -158,7 +158,7 @@ TEST_F(TreeHostileTest, DeepestIndentFillsAFullLine) {
   EXPECT_EQ(CharAt(LineAt(file, 3), 1), 179);
   EXPECT_EQ(Length(LineAt(file, 4)), 255);
   Run('u');
-  EXPECT_EQ(FileText(file), "p\n" + deep + "\n" + std::string(255, ' ') + "\n" + deep);
+  EXPECT_EQ(FileText(file), "p\n" + deep + "\n\n" + deep);
 }
 
 TEST_F(TreeHostileTest, NothingIsDrawnBehindA255) {

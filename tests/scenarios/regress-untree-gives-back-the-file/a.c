@@ -1,0 +1,8 @@
+int f()
+{
+    if (x)
+
+        y();
+
+    return 0;
+}
