@@ -25,7 +25,7 @@ desktop=$prefix/share/applications/quorvane.desktop
 for want in 'Exec=quorvane %F' 'Icon=quorvane' 'Name=Quorvane' 'Type=Application'; do
   grep -qxF "$want" "$desktop" || fail "the desktop entry lacks $want"
 done
-grep -q '^MimeType=.*text/x-csrc;.*text/html;' "$desktop" || fail "the desktop entry lacks MIME types"
+grep -q '^MimeType=.*text/x-csrc;.*text/html;.*text/x-pascal;.*application/x-shellscript;' "$desktop" || fail "the desktop entry lacks MIME types"
 got=$("$prefix/bin/quorvane" --version) || fail "--version exits $?"
 [ "$got" = "quorvane $version" ] || fail "--version prints '$got'"
 
