@@ -22,6 +22,7 @@ for f in bin/quorvane bin/quorvane-gui share/quorvane/def.slf share/quorvane/par
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 desktop=$prefix/share/applications/quorvane.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 for want in 'Exec=quorvane %F' 'Icon=quorvane' 'Name=Quorvane' 'Type=Application'; do
   grep -qxF "$want" "$desktop" || fail "the desktop entry lacks $want"
 done
