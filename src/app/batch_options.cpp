@@ -12,6 +12,7 @@
 const char* const kUsageText =
     "Usage: quorvane [--home DIR] [FILE]...\n"
     "       quorvane --batch [OPTION]... FILE...\n"
+    "       quorvane --version\n"
     "\n"
     "Without --batch the editor opens a window with one edit window per existing FILE.\n"
     "(--quit-on-first-paint ends it once the first edit window has been drawn, for measuring\n"
