@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/line_rec.h"
 #include "core/line_store.h"
@@ -136,7 +137,7 @@ TEST_P(SampleTest, TreesAsExpectedAndUntreesBack) {
   EXPECT_EQ(def.LanguageName, c.Language);
   InitFileRec(file);
   file.FileName = PathOf(c.File);
-  ASSERT_TRUE(ReadFile(file, file.FileName, false));
+  ASSERT_TRUE(ReadFile(file, file.FileName));
   const std::string source = FileText(file);
   if (c.Outline) CheckAgainst(std::string(c.File) + ".outline", Outline(2));
   BlockTreeStyle = c.BlockStyle;
@@ -152,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, SampleTest, testing::ValuesIn(kSamples), [](
     if (ch == '.' || ch == '/') ch = '_';
   return name;
 });
+
+// The extensions a language's files go by besides the ones of the corpus.
+TEST(ShippedDefinitions, OtherExtensionsFindTheirLanguage) {
+  Session = SessionOptions{};
+  Session.ProgramFolder = std::string(QV_DATA_DIR) + "/";
+  const std::pair<const char*, const char*> kNames[] = {
+      {"build/GNUmakefile", "Makefile"}, {"rules.mk", "Makefile"}, {"site.yaml", "YAML"},
+      {"tool.tsx", "TypeScript"},        {"x.cpp", "C++"},         {"legacy.js", "JavaScript"},
+  };
+  for (const auto& [name, language] : kNames) {
+    LanguageDefList().clear();
+    int index = -1;
+    AssignLanguage(index, name);
+    EXPECT_EQ(LanguageAt(index)->Registered, 1) << name;
+    EXPECT_EQ(LanguageAt(index)->LanguageName, language) << name;
+  }
+  LanguageDefList().clear();
+}
 
 TEST(ShippedDefaults, DefaultFilesHoldEveryTemplateSlot) {
   Session = SessionOptions{};
