@@ -31,12 +31,12 @@ void FollowCursorRow(EditWindow& window) {
   PlaceCursor(window);
 }
 
-void GoToPosition(EditWindow& window, LineRec* line, int col) {
+void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo) {
   if (Session.ActiveEdit != &window && ActivateWindowHook) ActivateWindowHook(window);
   FileRec& file = window.File;
   file.CurLine = line;
   // Undo records carry the cursor line's number, so it must follow the jump.
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(line));
+  file.CurLineNo = static_cast<uint16_t>(lineNo > 0 ? lineNo : LineNumberOf(line));
   if (RowOf(file, line)) {
     file.CursorRow = RowNumberOf(file, line).Value;
   } else {

@@ -17,6 +17,7 @@
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
+#include "mainwin/toolbar.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ void OpenChild() {
 
 void NewChild() {
   NewFileForm form;
-  if (RunNewFileDialog(form) == kNewFileOk) OpenEditWindow(false);
+  if (RunNewFileDialog(form) != kNewFileOk || !OpenEditWindow(false)) return;
+  // A new file is typed from scratch: the assist line's keys help with that.
+  if (!Toolbar.AssistOn) ToggleAssistLine();
 }
 
 std::string AboutCaption() {
