@@ -195,8 +195,10 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
   const int length = Length(line);
   const std::string& prefix = lang_.Syntax.Directive;
   const bool directive =
-      directiveNext_ || (scan_.OpenComment < 0 && !prefix.empty() &&
-                         TextOf(line).substr(indent - 1, prefix.size()) == prefix);
+      directiveNext_ ||
+      (scan_.OpenComment < 0 && !prefix.empty() &&
+       CharAt(line, indent) == static_cast<uint8_t>(prefix[0]) &&
+       (prefix.size() == 1 || TextOf(line).substr(indent - 1, prefix.size()) == prefix));
   if (!directive && scan_.OpenComment < 0 && !scanner_.CommentAt(text, length, indent))
     DropStrayBrackets(line, indent);
   LineClass cls = kClassStatement;
