@@ -13,10 +13,12 @@
 #include "mainwin/about_box.h"
 #include "mainwin/clipboard_viewer.h"
 #include "mainwin/file_dialog_model.h"
+#include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
+#include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -74,7 +76,10 @@ void NewChild() {
   NewFileForm form;
   if (RunNewFileDialog(form) != kNewFileOk || !OpenEditWindow(false)) return;
   // A new file is typed from scratch: the assist line's keys help with that.
-  if (!Toolbar.AssistOn) ToggleAssistLine();
+  if (!Toolbar.AssistOn) {
+    ToggleAssistLine();
+    KeepAsBaseline();
+  }
 }
 
 std::string AboutCaption() {
@@ -107,6 +112,8 @@ bool RunWindowlessDialogCode(const std::string& code) {
     RunClipboardViewer();
   } else if (code == "CM") {
     ShowAboutBox();
+  } else if (code == "AQ") {
+    RequestQuit();
   } else {
     return false;
   }
