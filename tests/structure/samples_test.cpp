@@ -97,6 +97,8 @@ const SampleCase kSamples[] = {
     {"corpus/pipeline.yml", "YAML", 1, true},
     {"corpus/Makefile", "Makefile", 0, true},
     {"corpus/catalog.xml", "XML", 1, true},
+    {"corpus/orders.vbs", "VBScript", 0, true},
+    {"corpus/shop.htm", "HTML", 1, true},
 };
 
 class SampleTest : public testing::TestWithParam<SampleCase> {
