@@ -222,7 +222,7 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
   // A line that starts inside a block comment is a spacer, as in the first layout, even when
   // code follows where the comment closes: its indent is the comment's.
   const bool inComment = scan_.OpenComment >= 0;
-  const LineCode code = scanner_.Scan(text, length, owner, !directive, scan_);
+  const LineCode code = scanner_.Scan(text, length, indent, owner, !directive, scan_);
   if (directive) {
     directiveNext_ = code.HasCode && CharAt(line, code.LastCode) == '\\';
     return kClassSpacer;

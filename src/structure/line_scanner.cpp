@@ -52,13 +52,16 @@ char CloserOf(char open) {
   return open == '(' ? ')' : open == '[' ? ']' : '}';
 }
 
-void CloseBracket(std::vector<ScanState::Bracket>& open, uint8_t closer) {
+// Closes the innermost open bracket that closer closes, and any opened after it; false when
+// none is open.
+bool CloseBracket(std::vector<ScanState::Bracket>& open, uint8_t closer) {
   for (size_t i = open.size(); i > 0; --i) {
     if (static_cast<uint8_t>(CloserOf(open[i - 1].Open)) == closer) {
       open.resize(i - 1);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 } // namespace
@@ -79,43 +82,48 @@ LineScanner::LineScanner(const LanguageSyntax& syntax) : syntax_(syntax) {
     kinds_['\''] |= kApostrophe;
   }
   if (!syntax.HereDoc.empty()) kinds_[static_cast<uint8_t>(syntax.HereDoc[0])] |= kHereFirst;
-  for (int c = 0; c < 256; ++c)
-    if (kinds_[c] > kBlank && specialCount_ < specials_.size())
-      specials_[specialCount_++].fill(static_cast<uint8_t>(c));
+  std::array<bool, 256> paired{};
+  for (int c = 0; c < 256 && probeCount_ < probes_.Value.size(); ++c) {
+    if (kinds_[c] <= kBlank || paired[c]) continue;
+    uint8_t spread = 0;
+    for (int bit = 1; bit < 256 && spread == 0; bit <<= 1) {
+      const int other = c | bit;
+      if ((c & bit) == 0 && kinds_[other] > kBlank && !paired[other])
+        spread = static_cast<uint8_t>(bit);
+    }
+    paired[c | spread] = true;
+    probes_.Spread[probeCount_].fill(spread);
+    probes_.Value[probeCount_++].fill(static_cast<uint8_t>(c | spread));
+  }
 }
 
-// The mask of the special characters among text[col..col+15].
-inline uint32_t LineScanner::SpecialMask(const uint8_t* text, int col) const {
+inline uint32_t LineScanner::SpecialMask(const uint8_t* at) const {
 #if defined(__SSE2__)
-  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + col));
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   __m128i hits = _mm_setzero_si128();
-  for (size_t i = 0; i < specialCount_; ++i)
-    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                                        specials_[i].data()))));
+  for (size_t i = 0; i < probeCount_; ++i) {
+    const __m128i spread =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(probes_.Spread[i].data()));
+    const __m128i value = _mm_load_si128(reinterpret_cast<const __m128i*>(probes_.Value[i].data()));
+    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(_mm_or_si128(chunk, spread), value));
+  }
   return static_cast<uint32_t>(_mm_movemask_epi8(hits));
 #else
   uint32_t mask = 0;
   for (int i = 0; i < 16; ++i)
-    if (kinds_[text[col + i]] > kBlank) mask |= 1u << i;
+    if (kinds_[at[i]] > kBlank) mask |= 1u << i;
   return mask;
 #endif
 }
 
-inline int LineScanner::NextSpecial(const uint8_t* text, int length, int col, Chunk& chunk) const {
-  while (col <= length) {
-    if (chunk.Start > 0 && col < chunk.Start + 16) {
-      const uint32_t mask = chunk.Mask & (~0u << (col - chunk.Start));
-      if (mask != 0) return chunk.Start + __builtin_ctz(mask);
-      col = chunk.Start + 16;
-      continue;
-    }
-    if (col + 15 > length) break;
-    chunk.Start = col;
-    chunk.Mask = SpecialMask(text, col);
-  }
-  while (col <= length && kinds_[text[col]] <= kBlank)
-    ++col;
-  return col;
+// A chunk that would run past the line end is read as the line's last 16 characters, or, on a
+// shorter line, from a copy padded with zeros.
+inline uint32_t LineScanner::ChunkMask(const uint8_t* text, int length, int col) const {
+  if (col + 15 <= length) return SpecialMask(text + col);
+  if (length >= 16) return SpecialMask(text + length - 15) >> (col - (length - 15));
+  std::array<uint8_t, 16> padded{};
+  std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
+  return SpecialMask(padded.data()) & ((1u << (length - col + 1)) - 1);
 }
 
 int LineScanner::MatchComment(const uint8_t* text, int length, int col) const {
@@ -147,14 +155,13 @@ bool LineScanner::MatchHereDoc(const uint8_t* text, int length, int& col, std::s
   return true;
 }
 
-LineCode LineScanner::Scan(const uint8_t* text, int length, int owner, bool brackets,
+LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner, bool brackets,
                            ScanState& state) const {
   LineCode code;
-  size_t kept = state.Brackets.size(); // brackets from lines above still open
-  int col = 1;
+  int col = start;
   if (state.OpenComment >= 0) {
     const std::string& end = syntax_.Comments[state.OpenComment].End;
-    const int at = Find(text, length, 1, end);
+    const int at = Find(text, length, start, end);
     if (at == 0) return code;
     state.OpenComment = -1;
     col = at + static_cast<int>(end.size());
@@ -162,7 +169,6 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int owner, bool brac
   std::string hereWord;
   // Runs of plain code and blanks are stepped over a chunk at a time; the last code
   // character of the run before a comment is looked for only when the comment comes.
-  Chunk chunk;
   int runStart = col;
   const auto lastOfRun = [&](int end) {
     for (int at = end - 1; at >= runStart; --at) {
@@ -172,82 +178,107 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int owner, bool brac
       }
     }
   };
-  while (true) {
-    col = NextSpecial(text, length, col, chunk);
-    if (col > length) {
-      lastOfRun(length + 1);
-      break;
+  // The brackets this line opens stay here until its end: most close on the line they open.
+  std::array<uint8_t, kBracketsMax> opener;
+  std::array<int, kBracketsMax> openColumn;
+  size_t opened = 0;
+  const auto closeBracket = [&](uint8_t closer) {
+    for (size_t i = opened; i > 0; --i) {
+      if (static_cast<uint8_t>(CloserOf(static_cast<char>(opener[i - 1]))) == closer) {
+        opened = i - 1;
+        return;
+      }
     }
-    const uint8_t c = text[col];
-    const uint8_t kind = kinds_[c];
-    // Brackets are the commonest: they need none of the tests below.
-    if (kind == kOpen || kind == kClose) {
-      code.LastCode = col;
-      if (brackets) {
-        if (kind == kClose) {
-          CloseBracket(state.Brackets, c);
-          kept = std::min(kept, state.Brackets.size());
-        } else if (state.Brackets.size() < kBracketsMax) {
-          state.Brackets.push_back({static_cast<char>(c), owner, col});
+    if (CloseBracket(state.Brackets, closer)) opened = 0;
+  };
+  const auto openBracket = [&](uint8_t c) {
+    if (state.Brackets.size() + opened >= kBracketsMax) return;
+    opener[opened] = c;
+    openColumn[opened++] = col;
+  };
+  bool ended = false; // a line comment, an open comment or an unclosed string took the rest
+  while (!ended && col <= length) {
+    const int base = col;
+    for (uint32_t mask = ChunkMask(text, length, base); mask != 0 && col < base + 16;
+         mask &= mask - 1) {
+      const int at = base + __builtin_ctz(mask);
+      if (at < col) continue; // inside a string or comment already passed
+      col = at;
+      const uint8_t c = text[col];
+      const uint8_t kind = kinds_[c];
+      // Brackets are the commonest: they need none of the tests below.
+      if (kind == kOpen || kind == kClose) {
+        code.LastCode = col;
+        if (brackets) {
+          if (kind == kClose)
+            closeBracket(c);
+          else
+            openBracket(c);
         }
-      }
-      runStart = ++col;
-      continue;
-    }
-    const int form = MatchComment(text, length, col);
-    if (form >= 0) {
-      lastOfRun(col);
-      const CommentForm& comment = syntax_.Comments[form];
-      if (comment.End.empty()) break;
-      const int end = Find(text, length, col + static_cast<int>(comment.Start.size()), comment.End);
-      if (end == 0) {
-        state.OpenComment = form;
-        break;
-      }
-      col = end + static_cast<int>(comment.End.size());
-      runStart = col;
-      continue;
-    }
-    code.LastCode = col;
-    if ((kind & kQuote) != 0) {
-      const int end = StringEnd(text, length, col);
-      if (end == 0) {
-        // An unclosed string runs to the line end.
-        for (code.LastCode = length; text[code.LastCode] == ' ';)
-          --code.LastCode;
-        break;
-      }
-      code.LastCode = end;
-      col = runStart = end + 1;
-      continue;
-    }
-    // Where the quote does not delimit strings, a character in quotes ('(' or '\'') still is
-    // no bracket.
-    if ((kind & kApostrophe) != 0) {
-      const int close = col + 2 <= length && text[col + 1] == '\\' ? col + 3 : col + 2;
-      if (close <= length && text[close] == '\'') {
-        code.LastCode = close;
-        col = runStart = close + 1;
+        runStart = ++col;
         continue;
       }
+      const int form = MatchComment(text, length, col);
+      if (form >= 0) {
+        lastOfRun(col);
+        const CommentForm& comment = syntax_.Comments[form];
+        if (comment.End.empty()) {
+          ended = true;
+          break;
+        }
+        const int end =
+            Find(text, length, col + static_cast<int>(comment.Start.size()), comment.End);
+        if (end == 0) {
+          state.OpenComment = form;
+          ended = true;
+          break;
+        }
+        col = runStart = end + static_cast<int>(comment.End.size());
+        continue;
+      }
+      code.LastCode = col;
+      if ((kind & kQuote) != 0) {
+        const int end = StringEnd(text, length, col);
+        if (end == 0) {
+          // An unclosed string runs to the line end.
+          for (code.LastCode = length; text[code.LastCode] == ' ';)
+            --code.LastCode;
+          ended = true;
+          break;
+        }
+        code.LastCode = end;
+        col = runStart = end + 1;
+        continue;
+      }
+      // Where the quote does not delimit strings, a character in quotes ('(' or '\'') still is
+      // no bracket.
+      if ((kind & kApostrophe) != 0) {
+        const int close = col + 2 <= length && text[col + 1] == '\\' ? col + 3 : col + 2;
+        if (close <= length && text[close] == '\'') {
+          code.LastCode = close;
+          col = runStart = close + 1;
+          continue;
+        }
+      }
+      if ((kind & kHereFirst) != 0 && hereWord.empty() &&
+          MatchHereDoc(text, length, col, hereWord)) {
+        code.LastCode = col - 1;
+        runStart = col;
+        continue;
+      }
+      if (brackets && (kind & kOpen) != 0)
+        openBracket(c);
+      else if (brackets && (kind & kClose) != 0)
+        closeBracket(c);
+      runStart = ++col;
     }
-    if ((kind & kHereFirst) != 0 && hereWord.empty() && MatchHereDoc(text, length, col, hereWord)) {
-      code.LastCode = col - 1;
-      runStart = col;
-      continue;
-    }
-    if (brackets && (kind & kOpen) != 0) {
-      if (state.Brackets.size() < kBracketsMax)
-        state.Brackets.push_back({static_cast<char>(c), owner, col});
-    } else if (brackets && (kind & kClose) != 0) {
-      CloseBracket(state.Brackets, c);
-      kept = std::min(kept, state.Brackets.size());
-    }
-    runStart = ++col;
+    col = std::max(col, base + 16);
   }
+  if (!ended) lastOfRun(length + 1);
   code.HasCode = code.LastCode > 0;
-  for (size_t i = kept; i < state.Brackets.size(); ++i)
-    state.Brackets[i].EndsLine = state.Brackets[i].Column == code.LastCode;
+  for (size_t i = 0; i < opened; ++i)
+    state.Brackets.push_back(
+        {static_cast<char>(opener[i]), owner, openColumn[i], openColumn[i] == code.LastCode});
   if (!hereWord.empty()) state.HereWord = std::move(hereWord);
   return code;
 }

@@ -31,24 +31,20 @@ struct LineCode {
 class LineScanner {
 public:
   explicit LineScanner(const LanguageSyntax& syntax);
-  // text[1..length] is the line, owner the indent of its statement. brackets: whether its brackets
-  // count (not on directive lines).
-  LineCode Scan(const uint8_t* text, int length, int owner, bool brackets, ScanState& state) const;
+  // text[1..length] is the line, blank before column start; owner the indent of its statement.
+  // brackets: whether its brackets count (not on directive lines).
+  LineCode Scan(const uint8_t* text, int length, int start, int owner, bool brackets,
+                ScanState& state) const;
   // Whether a comment form opens at column col.
   bool CommentAt(const uint8_t* text, int length, int col) const {
     return MatchComment(text, length, col) >= 0;
   }
 
 private:
-  // The special characters of one 16-character chunk of a line, as a bit mask.
-  struct Chunk {
-    int Start = 0;
-    uint32_t Mask = 0;
-  };
-  uint32_t SpecialMask(const uint8_t* text, int col) const;
-  // The column of the next character at or after col that may start a comment, string, bracket
-  // or here-document; length + 1 when there is none.
-  int NextSpecial(const uint8_t* text, int length, int col, Chunk& chunk) const;
+  // Which of the 16 characters from at may start a comment, string, bracket or here-document.
+  uint32_t SpecialMask(const uint8_t* at) const;
+  // The same for text[col..col+15], without the characters past length.
+  uint32_t ChunkMask(const uint8_t* text, int length, int col) const;
   int MatchComment(const uint8_t* text, int length, int col) const;
   bool MatchHereDoc(const uint8_t* text, int length, int& col, std::string& word) const;
 
@@ -66,7 +62,13 @@ private:
 
   const LanguageSyntax& syntax_;
   std::array<uint8_t, 256> kinds_{};
-  // The characters whose kind is more than blank, each repeated over a chunk's width.
-  alignas(16) std::array<std::array<uint8_t, 16>, 24> specials_{};
-  size_t specialCount_ = 0;
+  // The characters whose kind is more than blank, tested a chunk at a time: a character c is one
+  // of them when c | Spread[i] == Value[i] for some i < probeCount_. Two characters that differ
+  // in one bit share a probe, so "()", "[{" and "]}" cost one test each.
+  struct Probes {
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Spread{};
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Value{};
+  };
+  Probes probes_;
+  size_t probeCount_ = 0;
 };
