@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
 
 #include "structure/tree_chars.h"
 
@@ -48,21 +51,60 @@ int StringEnd(const uint8_t* text, int length, int col) {
   return 0;
 }
 
-char CloserOf(char open) {
-  return open == '(' ? ')' : open == '[' ? ']' : '}';
+// ')' follows '(' in the character set; ']' and '}' stand two after their openers.
+uint8_t CloserOf(uint8_t open) {
+  return open == '(' ? ')' : open + 2;
 }
 
 // Closes the innermost open bracket that closer closes, and any opened after it; false when
 // none is open.
 bool CloseBracket(std::vector<ScanState::Bracket>& open, uint8_t closer) {
   for (size_t i = open.size(); i > 0; --i) {
-    if (static_cast<uint8_t>(CloserOf(open[i - 1].Open)) == closer) {
+    if (CloserOf(static_cast<uint8_t>(open[i - 1].Open)) == closer) {
       open.resize(i - 1);
       return true;
     }
   }
   return false;
 }
+
+#if defined(__x86_64__)
+// The shuffle instruction looks up 16 characters in a table of 16 at once; each chunk is looked
+// up by its low and its high halves.
+__attribute__((target("ssse3"))) uint32_t HalvesMask(__m128i chunk, __m128i low, __m128i high) {
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i lows = _mm_shuffle_epi8(low, _mm_and_si128(chunk, nibble));
+  const __m128i highs = _mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(chunk, 4), nibble));
+  const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(lows, highs), _mm_setzero_si128());
+  return ~static_cast<uint32_t>(_mm_movemask_epi8(none)) & 0xFFFF;
+}
+
+__attribute__((target("ssse3"))) void MarkByHalves(const uint8_t* text, int from, int length,
+                                                   const uint8_t* lowTable,
+                                                   const uint8_t* highTable, uint64_t* marks) {
+  const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(lowTable));
+  const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(highTable));
+  int col = from;
+  for (; col + 15 <= length; col += 16)
+    marks[(col - from) >> 6] |=
+        static_cast<uint64_t>(
+            HalvesMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + col)), low, high))
+        << ((col - from) & 63);
+  if (col > length) return;
+  uint32_t mask;
+  if (length >= 16) {
+    mask = HalvesMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 15)), low,
+                      high) >>
+           (col - (length - 15));
+  } else {
+    alignas(16) std::array<uint8_t, 16> padded{};
+    std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
+    mask = HalvesMask(_mm_load_si128(reinterpret_cast<const __m128i*>(padded.data())), low, high) &
+           ((1u << (length - col + 1)) - 1);
+  }
+  marks[(col - from) >> 6] |= static_cast<uint64_t>(mask) << ((col - from) & 63);
+}
+#endif
 
 } // namespace
 
@@ -95,9 +137,20 @@ LineScanner::LineScanner(const LanguageSyntax& syntax) : syntax_(syntax) {
     probes_.Spread[probeCount_].fill(spread);
     probes_.Value[probeCount_++].fill(static_cast<uint8_t>(c | spread));
   }
+  bool belowHalf = true;
+  for (int c = 0; c < 256; ++c) {
+    if (kinds_[c] <= kBlank) continue;
+    belowHalf = belowHalf && c < 128;
+    halves_.Low[c & 15] |= static_cast<uint8_t>(1u << ((c >> 4) & 7));
+  }
+  for (int high = 0; high < 8; ++high)
+    halves_.High[high] = static_cast<uint8_t>(1u << high);
+#if defined(__x86_64__)
+  byHalves_ = belowHalf && __builtin_cpu_supports("ssse3");
+#endif
 }
 
-inline uint32_t LineScanner::SpecialMask(const uint8_t* at) const {
+inline uint32_t LineScanner::ProbeMask(const uint8_t* at) const {
 #if defined(__SSE2__)
   const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   __m128i hits = _mm_setzero_si128();
@@ -118,12 +171,26 @@ inline uint32_t LineScanner::SpecialMask(const uint8_t* at) const {
 
 // A chunk that would run past the line end is read as the line's last 16 characters, or, on a
 // shorter line, from a copy padded with zeros.
-inline uint32_t LineScanner::ChunkMask(const uint8_t* text, int length, int col) const {
-  if (col + 15 <= length) return SpecialMask(text + col);
-  if (length >= 16) return SpecialMask(text + length - 15) >> (col - (length - 15));
-  std::array<uint8_t, 16> padded{};
-  std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
-  return SpecialMask(padded.data()) & ((1u << (length - col + 1)) - 1);
+void LineScanner::MarkSpecials(const uint8_t* text, int from, int length, Marks& marks) const {
+#if defined(__x86_64__)
+  if (byHalves_) {
+    MarkByHalves(text, from, length, halves_.Low.data(), halves_.High.data(), marks.data());
+    return;
+  }
+#endif
+  for (int col = from; col <= length; col += 16) {
+    uint32_t mask;
+    if (col + 15 <= length) {
+      mask = ProbeMask(text + col);
+    } else if (length >= 16) {
+      mask = ProbeMask(text + length - 15) >> (col - (length - 15));
+    } else {
+      std::array<uint8_t, 16> padded{};
+      std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
+      mask = ProbeMask(padded.data()) & ((1u << (length - col + 1)) - 1);
+    }
+    marks[(col - from) >> 6] |= static_cast<uint64_t>(mask) << ((col - from) & 63);
+  }
 }
 
 int LineScanner::MatchComment(const uint8_t* text, int length, int col) const {
@@ -166,7 +233,6 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
     state.OpenComment = -1;
     col = at + static_cast<int>(end.size());
   }
-  std::string hereWord;
   // Runs of plain code and blanks are stepped over a chunk at a time; the last code
   // character of the run before a comment is looked for only when the comment comes.
   int runStart = col;
@@ -182,26 +248,30 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
   std::array<uint8_t, kBracketsMax> opener;
   std::array<int, kBracketsMax> openColumn;
   size_t opened = 0;
+  size_t room = kBracketsMax - state.Brackets.size();
   const auto closeBracket = [&](uint8_t closer) {
     for (size_t i = opened; i > 0; --i) {
-      if (static_cast<uint8_t>(CloserOf(static_cast<char>(opener[i - 1]))) == closer) {
+      if (CloserOf(opener[i - 1]) == closer) {
         opened = i - 1;
         return;
       }
     }
-    if (CloseBracket(state.Brackets, closer)) opened = 0;
+    if (!CloseBracket(state.Brackets, closer)) return;
+    opened = 0;
+    room = kBracketsMax - state.Brackets.size();
   };
   const auto openBracket = [&](uint8_t c) {
-    if (state.Brackets.size() + opened >= kBracketsMax) return;
+    if (opened >= room) return;
     opener[opened] = c;
     openColumn[opened++] = col;
   };
   bool ended = false; // a line comment, an open comment or an unclosed string took the rest
-  while (!ended && col <= length) {
-    const int base = col;
-    for (uint32_t mask = ChunkMask(text, length, base); mask != 0 && col < base + 16;
-         mask &= mask - 1) {
-      const int at = base + __builtin_ctz(mask);
+  Marks marks{};
+  const int from = col;
+  if (col <= length) MarkSpecials(text, from, length, marks);
+  for (size_t word = 0; !ended && word < marks.size(); ++word) {
+    for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+      const int at = from + static_cast<int>(word * 64) + __builtin_ctzll(bits);
       if (at < col) continue; // inside a string or comment already passed
       col = at;
       const uint8_t c = text[col];
@@ -260,8 +330,9 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
           continue;
         }
       }
-      if ((kind & kHereFirst) != 0 && hereWord.empty() &&
-          MatchHereDoc(text, length, col, hereWord)) {
+      // The line above is in no here-document, so the word is empty until one opens here.
+      if ((kind & kHereFirst) != 0 && state.HereWord.empty() &&
+          MatchHereDoc(text, length, col, state.HereWord)) {
         code.LastCode = col - 1;
         runStart = col;
         continue;
@@ -272,13 +343,11 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
         closeBracket(c);
       runStart = ++col;
     }
-    col = std::max(col, base + 16);
   }
   if (!ended) lastOfRun(length + 1);
   code.HasCode = code.LastCode > 0;
   for (size_t i = 0; i < opened; ++i)
     state.Brackets.push_back(
         {static_cast<char>(opener[i]), owner, openColumn[i], openColumn[i] == code.LastCode});
-  if (!hereWord.empty()) state.HereWord = std::move(hereWord);
   return code;
 }

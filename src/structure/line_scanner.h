@@ -41,10 +41,12 @@ public:
   }
 
 private:
-  // Which of the 16 characters from at may start a comment, string, bracket or here-document.
-  uint32_t SpecialMask(const uint8_t* at) const;
-  // The same for text[col..col+15], without the characters past length.
-  uint32_t ChunkMask(const uint8_t* text, int length, int col) const;
+  // The columns from..length that may start a comment, string, bracket or here-document, as bits
+  // from bit 0 of the first word; a line has at most 255 columns.
+  using Marks = std::array<uint64_t, 4>;
+  void MarkSpecials(const uint8_t* text, int from, int length, Marks& marks) const;
+  // Which of the 16 characters from at are special, by the probes.
+  uint32_t ProbeMask(const uint8_t* at) const;
   int MatchComment(const uint8_t* text, int length, int col) const;
   bool MatchHereDoc(const uint8_t* text, int length, int& col, std::string& word) const;
 
@@ -71,4 +73,13 @@ private:
   };
   Probes probes_;
   size_t probeCount_ = 0;
+  // The same set as two tables of 16 looked up by a character's low and high half: c is special
+  // when Low[c & 15] & High[c >> 4] is not 0. They serve when every special character is below
+  // 128 and the processor looks up 16 bytes at once.
+  struct HalfTables {
+    alignas(16) std::array<uint8_t, 16> Low{};
+    alignas(16) std::array<uint8_t, 16> High{};
+  };
+  HalfTables halves_;
+  bool byHalves_ = false;
 };
