@@ -93,7 +93,11 @@ TreeLanguage::TreeLanguage(const LanguageDef& def)
   CommentEnd.erase(0, CommentEnd.find_first_not_of(' ') == std::string::npos
                           ? CommentEnd.size()
                           : CommentEnd.find_first_not_of(' '));
+  for (char c : ContEnd)
+    ContEndChar[static_cast<uint8_t>(c)] = true;
   Syntax = ParseSyntax(def.Syntax);
+  for (char c : Syntax.ContBrackets)
+    ContBracket[static_cast<uint8_t>(c)] = true;
   if (!Syntax.Scanned) return;
   if (CommentColumn == 0 && !CommentStart.empty())
     Syntax.Comments.push_back({CommentStart, CommentEnd, false});
@@ -242,7 +246,7 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
 bool LineClassifier::InsideBrackets() const {
   if (scan_.Brackets.empty()) return false;
   const ScanState::Bracket& inner = scan_.Brackets.back();
-  return !inner.EndsLine || lang_.Syntax.ContBrackets.find(inner.Open) != std::string::npos;
+  return !inner.EndsLine || lang_.ContBracket[static_cast<uint8_t>(inner.Open)];
 }
 
 // Brackets opened on lines indented at least as deep as this one, which does not close them,
@@ -259,7 +263,7 @@ void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
 
 bool LineClassifier::EndsContinued(const LineRec* line, int last) const {
   if (last == 0) return false;
-  if (lang_.ContEnd.find(static_cast<char>(CharAt(line, last))) != std::string::npos) return true;
+  if (lang_.ContEndChar[CharAt(line, last)]) return true;
   // A doubled operator is another operator: "++" does not end like "+".
   for (const std::string& ending : lang_.Syntax.ContEndings) {
     const int before = last - static_cast<int>(ending.size());
