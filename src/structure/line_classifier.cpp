@@ -30,6 +30,10 @@ bool IsBlankAt(const LineRec* line, int col) {
 bool IsWordChar(uint8_t c) {
   return std::isalnum(c) != 0 || c == '_';
 }
+uint8_t CloserOf(char open) {
+  return open == '(' ? ')' : open == '[' ? ']' : '}';
+}
+
 bool IsListGap(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -254,6 +258,9 @@ bool LineClassifier::InsideBrackets() const {
 void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
   const uint8_t c = CharAt(line, indent);
   const bool closes = c == ')' || c == ']' || c == '}';
+  // A line that opens with the closer of the innermost bracket ends that statement, however
+  // shallow it stands: "$(cat <<EOF" closed by a ")" in column 1 below the here-document.
+  if (!scan_.Brackets.empty() && c == CloserOf(scan_.Brackets.back().Open)) return;
   while (!scan_.Brackets.empty()) {
     const int opened = scan_.Brackets.back().Indent;
     if (opened < indent || (opened == indent && closes)) break;
