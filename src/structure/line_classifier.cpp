@@ -288,7 +288,8 @@ void LineClassifier::ApplyBlockWords(const LineRec* line, int indent, int last, 
   const std::vector<std::string>& words = lang_.Syntax.BlockWords;
   const std::string first = StatementWord(line, indent);
   const bool firstOpens = InWords(words, first);
-  const bool lastOpens = InWords(words, LastWord(line, last));
+  const std::string_view lastWord = LastWord(line, last);
+  const bool lastOpens = InWords(words, lastWord) || InWords(lang_.Syntax.EndBlockWords, lastWord);
   const auto unfinished = [this] { return !pending_.empty() && pending_.back() == 'u'; };
   const auto push = [this](char mark) {
     if (pending_.size() < kPendingMax) pending_.push_back(mark);
