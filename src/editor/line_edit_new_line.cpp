@@ -63,8 +63,7 @@ void OpenLineBelow(EditWindow& window) {
   if (ind >= 2 && oldCol >= ind && OpenGap(newLine, 1, ind - 1)) newCol = ind;
 
   file.CursorCol = newCol;
-  file.CurLine = newLine;
-  ++file.CurLineNo;
+  SetCursorLine(file, newLine, file.CurLineNo + 1);
   ++file.LineCount;
   if (file.CursorRow >= file.RowsVisible && file.TopLine->Next)
     file.TopLine = file.TopLine->Next;

@@ -94,13 +94,13 @@ void MouseDrag(EditWindow& window, int x, int y) {
   if (zone == kDragAbove || zone == kDragBelow) Session.DragColumnOrRow = c;
   if (zone == kDragLeft || zone == kDragRight) Session.DragColumnOrRow = r;
   if (zone == kDragAbove) {
-    if (LineRec* line = LineOfRow(file, ScreenRow(1))) file.CurLine = line;
+    CursorLineToRow(file, ScreenRow(1));
     file.CursorRow = 1;
   } else if (zone == kDragBelow) {
     int row = std::min<int>(r, static_cast<int>(file.RowCache.size()));
     while (row > 1 && !LineOfRow(file, ScreenRow(row)))
       --row;
-    if (LineRec* line = LineOfRow(file, ScreenRow(row))) file.CurLine = line;
+    CursorLineToRow(file, ScreenRow(row));
     file.CursorRow = std::max(row, 1);
   } else if (zone != 0) {
     file.CursorRow = r;
@@ -176,10 +176,7 @@ void MouseUp(EditWindow& window, int x, int y) {
     Session.SpinRow = 0;
     window.Screen.PanTopLine = nullptr;
     window.Screen.Status.LineNo.Bg = kPanelSilver;
-    if (rowLine) {
-      file.CurLine = rowLine;
-      file.CursorRow = r;
-    }
+    if (CursorLineToRow(file, ScreenRow(r))) file.CursorRow = r;
     Session.ClickX = x;
     DrawAllRows(window, true);
     PlaceCursor(window);
@@ -191,7 +188,7 @@ void MouseUp(EditWindow& window, int x, int y) {
     if (file.TrimLevel == 0) DrawRowRange(window, ScreenRow(r), ScreenRow(r), true);
     return;
   }
-  file.CurLine = rowLine;
+  CursorLineToRow(file, ScreenRow(r));
   file.CursorRow = r;
   file.CursorCol =
       std::min((x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol, kMaxLineLength);

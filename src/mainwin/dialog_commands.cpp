@@ -75,9 +75,10 @@ void NewChild() {
   NewFileForm form;
   if (RunNewFileDialog(form) != kNewFileOk || !OpenEditWindow(false)) return;
   // A new file is typed from scratch: the assist line's keys help with that.
-  if (Toolbar.AssistOn) return;
-  ToggleAssistLine();
-  KeptSettingsChangedByProgram();
+  if (!Toolbar.AssistOn) {
+    ToggleAssistLine();
+    KeepAsBaseline();
+  }
 }
 
 std::string AboutCaption() {

@@ -7,6 +7,7 @@
 #include "commands/block_state.h"
 #include "commands/find_engine.h"
 #include "commands/replace_step.h"
+#include "core/cursor_line.h"
 #include "core/line_rec.h"
 #include "core/line_store.h"
 #include "core/session_options.h"
@@ -32,8 +33,7 @@ void MoveToHit(EditWindow& window, LineRec* line, int lineNo, int col) {
     GoToPosition(window, line, col, lineNo);
     return;
   }
-  file.CurLine = line;
-  file.CurLineNo = static_cast<uint16_t>(lineNo);
+  SetCursorLine(file, line, lineNo);
   file.CursorCol = col;
   if (const uint8_t level = TreeLevelOf(line)) file.TrimLevel = level;
   RepositionInTrim(file, window.TrimSpacersShown);

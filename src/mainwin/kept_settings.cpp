@@ -15,11 +15,12 @@
 namespace {
 constexpr std::string_view kSaveOptionsQuestion =
     "Select YES to save this setting as the new default, NO to keep local to this edit session.";
-bool changedByProgram = false;
 
 void RunInWindow(EditWindow& window, std::string_view code) {
   RunKeepingSettings(&window, code);
 }
+// What the running user command started from; a change the program makes on its own moves it.
+KeptSettings* baseline = nullptr;
 } // namespace
 
 KeptSettings CurrentKeptSettings() {
@@ -35,22 +36,24 @@ KeptSettings CurrentKeptSettings() {
 }
 
 void RunKeepingSettings(EditWindow* window, std::string_view code) {
-  const KeptSettings before = CurrentKeptSettings();
-  changedByProgram = false;
+  KeptSettings before = CurrentKeptSettings();
+  KeptSettings* outer = baseline;
+  baseline = &before;
   if (window) {
     RunCommand(*window, code);
   } else {
     const std::string windowless(code);
     if (!RunWindowlessDialogCode(windowless)) RunWindowlessToggle(windowless);
   }
-  if (MainWindow.SaveOptionsOnClose || changedByProgram || CurrentKeptSettings() == before) return;
+  baseline = outer;
+  if (MainWindow.SaveOptionsOnClose || CurrentKeptSettings() == before) return;
   if (TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo, kSaveOptionsQuestion) ==
       BoxAnswer::Yes)
     MainWindow.SaveOptionsOnClose = true;
 }
 
-void KeptSettingsChangedByProgram() {
-  changedByProgram = true;
+void KeepAsBaseline() {
+  if (baseline) *baseline = CurrentKeptSettings();
 }
 
 void InstallSaveOptionsQuestion() {

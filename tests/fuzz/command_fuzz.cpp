@@ -65,7 +65,7 @@ void PrintWindows() {
   for (const EditWindow* window : OpenWindows()) {
     const FileRec& file = window->File;
     std::fprintf(stderr, "  window %d (%s): LineCount %d, CurLineNo %d, column %d\n",
-                 window->Handle, file.FileName.c_str(), file.LineCount, file.CurLineNo,
+                 window->Handle, file.FileName.c_str(), file.LineCount, static_cast<int>(file.CurLineNo),
                  file.CursorCol);
     const LineRec* line = file.TopLine;
     while (line && line->Prev)

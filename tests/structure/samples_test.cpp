@@ -136,7 +136,7 @@ TEST_P(SampleTest, TreesAsExpectedAndUntreesBack) {
   EXPECT_EQ(def.LanguageName, c.Language);
   InitFileRec(file);
   file.FileName = PathOf(c.File);
-  ASSERT_TRUE(ReadFile(file, file.FileName, false));
+  ASSERT_TRUE(ReadFile(file, file.FileName));
   const std::string source = FileText(file);
   if (c.Outline) CheckAgainst(std::string(c.File) + ".outline", Outline(2));
   BlockTreeStyle = c.BlockStyle;
