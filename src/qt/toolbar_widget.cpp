@@ -15,6 +15,7 @@
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "mainwin/developer_list.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/floating_panel.h"
 #include "mainwin/toolbar.h"
 #include "qt/toolbar_icons.h"
@@ -241,7 +242,10 @@ void ToolbarWidget::Refresh() {
   for (const auto& [name, on] :
        {std::pair{"spdPHHTML", t.HtmlPressed}, std::pair{"spdPCCode", !t.HtmlPressed},
         std::pair{"spdATTreeTrim", file && file->TrimLevel != 0},
-        std::pair{"spdaTStructChart", file && file->ChartBox != nullptr}}) {
+        std::pair{"spdaTStructChart", file && file->ChartBox != nullptr},
+        // The find and replace buttons show the find/replace dialog's mode while it is up.
+        std::pair{"spdCFFind", TheFindDialog().FindButtonDown},
+        std::pair{"spdCRReplace", TheFindDialog().ReplaceButtonDown}}) {
     if (auto* button = qobject_cast<QToolButton*>(Control(name))) {
       button->setCheckable(true);
       button->setChecked(on);
