@@ -18,6 +18,7 @@
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
+#include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -111,6 +112,8 @@ bool RunWindowlessDialogCode(const std::string& code) {
     RunClipboardViewer();
   } else if (code == "CM") {
     ShowAboutBox();
+  } else if (code == "AQ") {
+    RequestQuit();
   } else {
     return false;
   }
