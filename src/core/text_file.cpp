@@ -399,8 +399,8 @@ ReadOutcome ReadAll(int fd, Reader& reader) {
 void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, bool crLf) {
   FreeAllLines(file);                        // the first line of InitFileRec, joined away
   if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
-  file.TopLine = file.CurLine = lines.Head;
-  file.CurLineNo = 1;
+  file.TopLine = lines.Head;
+  SetCursorLine(file, lines.Head, 1);
   file.LineCount = static_cast<uint16_t>(lines.Count);
   file.Treed = treed;
   file.TrimLevel = 0;
@@ -556,7 +556,8 @@ bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target
   if (!lines.Head) return true;
   LineRec* cursor = file.CurLine;
   if (!cursor) { // a file without lines: the inserted ones are all of it
-    file.TopLine = file.CurLine = lines.Head;
+    file.TopLine = lines.Head;
+    SetCursorLine(file, lines.Head, 1);
   } else {
     lines.Head->Prev = cursor;
     lines.Tail->Next = cursor->Next;

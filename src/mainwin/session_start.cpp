@@ -9,12 +9,20 @@
 #include "mainwin/alt_bar_panel.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
+#include "mainwin/find_commands.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
+
+QuitRequester QuitHook = nullptr;
+
+void RequestQuit() {
+  if (QuitHook) QuitHook();
+}
 
 void StartSession(const std::string& programPath) {
   CloseAllEditWindows();
@@ -27,6 +35,8 @@ void StartSession(const std::string& programPath) {
   InstallHelpCommands();
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
+  CreateFindDialog();
+  InstallFindCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {

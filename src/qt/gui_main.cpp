@@ -91,6 +91,9 @@ int RunGui(int argc, char** argv) {
     // The first tick of the session timer opens them, once the main window is up.
     MainWindow.CommandLineFiles = files;
     if (quitOnFirstPaint) frame.QuitOnFirstPaint();
+    // Other top-level windows (a floating panel, a dialog) must not keep the program running.
+    QObject::connect(&frame, &MainFrame::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     frame.show();
     status = QApplication::exec();
     InstallWindowCapture(nullptr);
