@@ -40,7 +40,7 @@ void BM_SelectAllCopy(benchmark::State& state) {
     return;
   }
   MakeActive(window);
-  window.File.CurLine = window.File.TopLine;
+  SetCursorLine(window.File, window.File.TopLine, 1);
   for (auto _ : state) {
     SelectAllCommand(window, true);
     benchmark::DoNotOptimize(CopyBlock(window));
@@ -76,7 +76,8 @@ void BM_RectDirectCopy(benchmark::State& state) {
     Session.BlockBeginCol = 1;
     Session.BlockEndCol = 41;
     Session.BlockHidden = false;
-    window.File.TopLine = window.File.CurLine = first;
+    window.File.TopLine = first;
+    SetCursorLine(window.File, first, 1);
     window.File.CursorRow = 1;
     window.File.CursorCol = 50;
     dialogs.QueueAnswer("yes");

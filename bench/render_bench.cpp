@@ -45,7 +45,7 @@ struct FixtureWindow {
       middle = middle->Next;
     Middle = middle;
     file.TopLine = middle;
-    file.CurLine = middle;
+    SetCursorLine(file, middle, LineNumberOf(middle));
     file.CursorRow = 1;
     Session.ActiveEdit = &Window;
     BuildRows(Window);
@@ -94,7 +94,8 @@ void BM_PageDown(benchmark::State& state) {
     ProcessKey(fixture.Window, "PD");
     if (++pages == 200) {
       state.PauseTiming();
-      file.TopLine = file.CurLine = fixture.Middle;
+      file.TopLine = fixture.Middle;
+      SetCursorLine(file, fixture.Middle, LineNumberOf(fixture.Middle));
       file.CursorRow = 1;
       BuildRows(fixture.Window);
       pages = 0;

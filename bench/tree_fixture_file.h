@@ -35,8 +35,7 @@ inline void FillNestedSource(FileRec& file, int lines = kMaxLineCount) {
     if (last == nullptr) file.TopLine = line;
     last = line;
   }
-  file.CurLine = file.TopLine;
-  file.CurLineNo = 1;
+  SetCursorLine(file, file.TopLine, 1);
   file.LineCount = static_cast<uint16_t>(lines);
 }
 

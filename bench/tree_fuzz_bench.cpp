@@ -51,7 +51,7 @@ void FillRandom(FileRec& file, std::mt19937& rng) {
     if (last == nullptr) file.TopLine = line;
     last = line;
   }
-  file.CurLine = file.TopLine;
+  SetCursorLine(file, file.TopLine, 1);
 }
 
 void ConfigureRandomLanguage(std::mt19937& rng) {

@@ -31,7 +31,10 @@ struct Text {
       LineRec* line = NewLine(len);
       std::memset(line->Text + 1, 'a' + i % 26, static_cast<size_t>(len));
       InsertAfter(after, line);
-      if (!after) File.TopLine = File.CurLine = line;
+      if (!after) {
+        File.TopLine = line;
+        SetCursorLine(File, line, 1);
+      }
       after = line;
     }
   }

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+packages=(build-essential cmake qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core breeze-icon-theme libqt6svg6
   xvfb xdotool openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -175,9 +175,8 @@ void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view
   Session.LastUndoLine = nullptr;
 
   SetBlockRange(window, first, col, endLine, plan.EndCol);
-  file.CurLine = endLine;
+  SetCursorLine(file, endLine, LineNumberOf(endLine));
   file.CursorCol = std::min(plan.EndCol, kMaxLineLength);
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(endLine));
   CenterTopOnCursor(file);
   file.Modified = 1;
   Session.RepaintFlags = kRepaintAll;

@@ -92,10 +92,10 @@ bool DeleteBlockText(std::string_view description) {
     const bool within = Reaches(begin, file.CurLine) && !after;
     ReleaseLines(window, begin, end);
     if (wholeFile) RecordUndo(window.FileSerial, file.TopLine, file.TopLine, 'R', description);
-    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (after) SetCursorLine(file, file.CurLine, std::max(1, file.CurLineNo - count));
     if (within) {
       file.CursorCol = 1;
-      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
+      RenumberCursorLine(file);
     }
   } else if (rect) {
     RecordUndo(window.FileSerial, begin, end, 'W', "");
@@ -118,11 +118,10 @@ bool DeleteBlockText(std::string_view description) {
     ReleaseLines(window, begin->Next, end);
     SetLineText(window, begin, joined);
     RecordUndo(window.FileSerial, begin, begin, 'R', description);
-    if (after) file.CurLineNo = static_cast<uint16_t>(std::max(1, file.CurLineNo - count));
+    if (after) SetCursorLine(file, file.CurLine, std::max(1, file.CurLineNo - count));
     if (onEnd || within) {
-      file.CurLine = begin;
+      SetCursorLine(file, begin, LineNumberOf(begin));
       file.CursorCol = onEnd && cursorCol >= ec ? bc + cursorCol - ec : bc;
-      file.CurLineNo = static_cast<uint16_t>(LineNumberOf(begin));
     }
   }
   ClearBlockFields();
@@ -164,9 +163,9 @@ bool ReplaceBlockBeforeInsert(EditWindow& window) {
   LineRec* begin = wholeLines ? nullptr : Session.BlockBeginLine;
   const int bc = Session.BlockBeginCol;
   if (!DeleteBlockText(BlockDeleteDescription())) return false;
-  if (begin) file.CurLine = begin;
+  LineRec* cursor = begin ? begin : file.CurLine;
+  SetCursorLine(file, cursor, LineNumberOf(cursor));
   file.CursorCol = bc;
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
   MarkEdited(window, file.CurLine);
   CenterTopOnCursor(file);
   return true;

@@ -101,7 +101,7 @@ void DirectMoveCommand(EditWindow& window, bool) {
     if (rows.Rect && !rows.WholeLine && OnBlockLine(file.CurLine) && file.CursorCol >= ec)
       file.CursorCol -= ec - bc;
     if (!rows.Rect && file.CurLine == end) {
-      file.CurLine = Session.BlockBeginLine;
+      SetCursorLine(file, Session.BlockBeginLine, LineNumberOf(Session.BlockBeginLine));
       file.CursorCol = bc + file.CursorCol - ec;
     }
   }
@@ -114,8 +114,7 @@ void DirectMoveCommand(EditWindow& window, bool) {
   }
   DeleteBlockText("..Block Move");
   if (source && source != &window) source->File.Modified = 1;
-  file.CurLine = target;
+  SetCursorLine(file, target, LineNumberOf(target));
   file.CursorCol = targetCol;
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(target));
   LayDownAtCursor(window, rows, "Block Move..");
 }

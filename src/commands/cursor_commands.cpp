@@ -24,18 +24,11 @@ uint8_t ColumnRepaint(const FileRec& file, int oldLeft) {
   return file.LeftCol == oldLeft ? kRepaintPlaceCursor : kRepaintRedraw;
 }
 
-// The cursor line's number from the row cache, after a move that kept the cursor on a shown row.
-void SyncLineNumber(FileRec& file) {
-  if (const RowRec* row = RowOf(file, file.CurLine)) file.CurLineNo = row->LineNo;
-}
-
 // Keeps the cursor on its row after the view moved, on the nearest row above that has a line.
 void TakeLineOfCursorRow(FileRec& file) {
   while (file.CursorRow > 1 && !LineOfRow(file, ScreenRow(file.CursorRow)))
     --file.CursorRow;
-  if (LineOfRow(file, ScreenRow(file.CursorRow)))
-    file.CurLine = LineOfRow(file, ScreenRow(file.CursorRow));
-  SyncLineNumber(file);
+  CursorLineToRow(file, ScreenRow(file.CursorRow));
 }
 
 bool EndOfFileShown(const EditWindow& window) {
@@ -167,8 +160,7 @@ void FileBottomCommand(EditWindow& window, bool plain) {
   StartMove(plain);
   FileRec& file = window.File;
   while (file.CurLine->Next) {
-    file.CurLine = file.CurLine->Next;
-    ++file.CurLineNo;
+    SetCursorLine(file, file.CurLine->Next, file.CurLineNo + 1);
     if (file.CursorRow < file.RowsVisible)
       ++file.CursorRow;
     else
@@ -176,10 +168,8 @@ void FileBottomCommand(EditWindow& window, bool plain) {
   }
   if (file.TrimLevel != 0) {
     // The last line shown at this level goes to the top row.
-    while (!IsShownLine(window, file.CurLine) && file.CurLine->Prev) {
-      file.CurLine = file.CurLine->Prev;
-      --file.CurLineNo;
-    }
+    while (!IsShownLine(window, file.CurLine) && file.CurLine->Prev)
+      SetCursorLine(file, file.CurLine->Prev, file.CurLineNo - 1);
     file.TopLine = file.CurLine;
     file.CursorRow = 1;
   }
@@ -191,9 +181,8 @@ void FileBottomCommand(EditWindow& window, bool plain) {
 void WindowTopCommand(EditWindow& window, bool plain) {
   StartMove(plain);
   FileRec& file = window.File;
-  file.CurLine = file.TopLine;
+  CursorLineToTop(file);
   file.CursorRow = 1;
-  SyncLineNumber(file);
   Session.RepaintFlags = kRepaintPlaceCursor;
 }
 
@@ -203,8 +192,7 @@ void WindowBottomCommand(EditWindow& window, bool plain) {
   const int rows = std::min(file.RowsVisible, static_cast<int>(file.RowCache.size()));
   if (rows > 0) {
     file.CursorRow = rows;
-    file.CurLine = LineOfRow(file, ScreenRow(rows));
-    SyncLineNumber(file);
+    CursorLineToRow(file, ScreenRow(rows));
   }
   Session.RepaintFlags = kRepaintPlaceCursor;
 }

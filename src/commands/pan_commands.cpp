@@ -48,8 +48,7 @@ void StartPan(EditWindow& window, int spinRow) {
 
 void TakeRowAsCursor(FileRec& file, int row) {
   file.CursorRow = row;
-  file.CurLine = file.RowCache[static_cast<size_t>(row - 1)].Line;
-  file.CurLineNo = file.RowCache[static_cast<size_t>(row - 1)].LineNo;
+  CursorLineToRow(file, ScreenRow(row));
 }
 
 void RebuildRows(EditWindow& window, size_t from, size_t to) {

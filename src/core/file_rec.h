@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cursor_line.h"
 #include "core/row_rec.h"
 
 struct LineRec;
@@ -36,11 +37,11 @@ struct FileRec {
   int32_t ColsVisible = 80;
   int32_t LineHeight = 16;
   int32_t CharWidth = 8;
-  uint16_t CurLineNo = 1;
+  CursorField<uint16_t> CurLineNo{1}; // the number of CurLine
   uint16_t LineCount = 0;
   double DirtySince = 0; // time of the first unsaved change; 0 = none
   LineRec* TopLine = nullptr;
-  LineRec* CurLine = nullptr;
+  CursorField<LineRec*> CurLine{nullptr};
   int32_t LeftCol = 1;
   uint8_t TextAttrCopy = 0;
   uint8_t ChartAttr = 0;

@@ -143,7 +143,7 @@ void FreeAllLines(FileRec& file) {
     }
   }
   file.TopLine = nullptr;
-  file.CurLine = nullptr;
+  SetCursorLine(file, nullptr, 1);
   file.RowCache.clear();
 }
 
@@ -229,11 +229,11 @@ void PopNote(LineRec* line) {
 
 bool InitFileRec(FileRec& file) {
   if (file.TopLine) FreeAllLines(file);
-  file.TopLine = file.CurLine = NewLine(1);
+  file.TopLine = NewLine(1);
+  SetCursorLine(file, file.TopLine, 1);
   file.CursorCol = 1;
   file.CursorRow = 1;
   file.LeftCol = 1;
-  file.CurLineNo = 1;
   file.DirtySince = 0;
   file.TrimLevel = 0;
   file.Treed = 0;
@@ -244,8 +244,7 @@ bool InitFileRec(FileRec& file) {
 }
 
 void ResetCursorToTop(FileRec& file) {
-  file.CurLine = file.TopLine;
-  file.CurLineNo = 1;
+  SetCursorLine(file, file.TopLine, 1);
   file.CursorRow = 1;
   file.CursorCol = 1;
   file.LeftCol = 1;
@@ -296,19 +295,20 @@ bool JoinNext(FileRec& file, LineRec* line, int col) {
   SetLength(line, newLen);
 
   MoveMarkers(next, 1, line, col);
+  // An end past the joined text stays within the columns a line can have.
   if (Session.BlockBeginLine == next) {
     Session.BlockBeginLine = line;
-    Session.BlockBeginCol += col;
+    Session.BlockBeginCol = std::min(Session.BlockBeginCol + col, kMaxLineLength + 1);
   }
   if (Session.BlockEndLine == next) {
     Session.BlockEndLine = line;
-    Session.BlockEndCol += col;
+    Session.BlockEndCol = std::min(Session.BlockEndCol + col, kMaxLineLength + 1);
   }
 
   // Keep TopLine, CurLine and CursorRow on the same rows.
   const bool shownAbove = next != file.TopLine && BetweenTopAndCursor(file, next);
   if (file.CurLine == next) {
-    file.CurLine = line;
+    SetCursorLine(file, line, file.CurLineNo - 1);
     if (file.TopLine == next)
       file.TopLine = line;
     else if (file.CursorRow > 1)
@@ -361,17 +361,20 @@ LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last) {
   LineRec* replacement = after ? after : before;
   int count = 0;
   bool topGone = false;
-  bool curGone = false;
+  int curIndex = -1; // the cursor line's place in the range
   for (LineRec* line = first; line;) {
     LineRec* next = line->Next;
     topGone = topGone || line == file.TopLine;
-    curGone = curGone || line == file.CurLine;
+    if (line == file.CurLine) curIndex = count;
     FreeLine(line);
     ++count;
     line = next;
   }
   if (topGone) file.TopLine = replacement;
-  if (curGone) file.CurLine = replacement;
+  if (curIndex >= 0) {
+    const int firstNo = file.CurLineNo - curIndex;
+    SetCursorLine(file, replacement, replacement == after ? firstNo : firstNo - 1);
+  }
   file.Modified = 1;
   file.LineCount = static_cast<uint16_t>(std::max(1, file.LineCount - count));
   return replacement;
@@ -433,7 +436,7 @@ LineRec* RemoveLine(FileRec& file, LineRec* line) {
 
   // CurLine, TopLine and CursorRow.
   if (wasCur) {
-    file.CurLine = follower; // the cursor stays on its row
+    SetCursorLine(file, follower, file.CurLineNo); // the cursor stays on its row
   } else if (shownAbove) {
     if (file.CursorRow > 1) --file.CursorRow;
     if (file.CurLine == file.TopLine) file.CursorRow = 1;
@@ -483,7 +486,7 @@ LineRec* InsertTextLine(FileRec& file, std::string_view text, int indent, LineRe
       first->Prev = line;
     }
     file.TopLine = line;
-    file.CurLine = line;
+    SetCursorLine(file, line, 1);
   }
   after = line;
   return line;

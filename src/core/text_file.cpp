@@ -399,8 +399,8 @@ ReadOutcome ReadAll(int fd, Reader& reader) {
 void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, bool crLf) {
   FreeAllLines(file);                        // the first line of InitFileRec, joined away
   if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
-  file.TopLine = file.CurLine = lines.Head;
-  file.CurLineNo = 1;
+  file.TopLine = lines.Head;
+  SetCursorLine(file, lines.Head, 1);
   file.LineCount = static_cast<uint16_t>(lines.Count);
   file.Treed = treed;
   file.TrimLevel = 0;
@@ -556,7 +556,8 @@ bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target
   if (!lines.Head) return true;
   LineRec* cursor = file.CurLine;
   if (!cursor) { // a file without lines: the inserted ones are all of it
-    file.TopLine = file.CurLine = lines.Head;
+    file.TopLine = lines.Head;
+    SetCursorLine(file, lines.Head, 1);
   } else {
     lines.Head->Prev = cursor;
     lines.Tail->Next = cursor->Next;
@@ -602,11 +603,14 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     NoteFailedSave();
     return false;
   }
-  // Through a symbolic link the file it points to is written; the link stays.
+  // Through a symbolic link the file it points to is written and the link stays; links that
+  // point round in a loop name no file, and are refused rather than replaced.
   const std::string real = FollowLinks(target);
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) {
+  struct stat end {};
+  const bool endlessLink = ::lstat(real.c_str(), &end) == 0 && S_ISLNK(end.st_mode);
+  if ((exists && S_ISDIR(old.st_mode)) || endlessLink) {
     ShowWarning(40, " " + target);
     NoteFailedSave();
     return false;

@@ -50,7 +50,7 @@ void BuildRows(EditWindow& window) {
   }
   const int rows = static_cast<int>(file.RowCache.size());
   if (rows < file.RowsVisible && rows < file.CursorRow && rows > 0) {
-    file.CurLine = file.RowCache.back().Line;
+    CursorLineToRow(file, ScreenRow(rows));
     file.CursorRow = rows;
   }
 }
@@ -90,6 +90,20 @@ RowRec* RowOf(FileRec& file, const LineRec* line) {
 LineRec* LineOfRow(const FileRec& file, ScreenRow row) {
   if (row.Value < 1 || row.Value > static_cast<int>(file.RowCache.size())) return nullptr;
   return file.RowCache[row.Value - 1].Line;
+}
+
+bool CursorLineToRow(FileRec& file, ScreenRow row) {
+  if (row.Value < 1 || row.Value > static_cast<int>(file.RowCache.size())) return false;
+  const RowRec& shown = file.RowCache[row.Value - 1];
+  SetCursorLine(file, shown.Line, shown.LineNo);
+  return true;
+}
+
+void CursorLineToTop(FileRec& file) {
+  if (file.RowCache.empty() || file.RowCache.front().Line != file.TopLine)
+    SetCursorLine(file, file.TopLine, LineNumberOf(file.TopLine));
+  else
+    CursorLineToRow(file, ScreenRow(1));
 }
 
 ScreenRow RowNumberOf(const FileRec& file, const LineRec* line) {

@@ -16,6 +16,10 @@ void RebuildRow(EditWindow& window, RowRec& row);
 void ScrollRowsUp(EditWindow& window);
 void ScrollRowsDown(EditWindow& window);
 
-RowRec* RowOf(FileRec& file, const LineRec* line);               // none when not shown
-LineRec* LineOfRow(const FileRec& file, ScreenRow row);          // none below the last line
+RowRec* RowOf(FileRec& file, const LineRec* line);      // none when not shown
+LineRec* LineOfRow(const FileRec& file, ScreenRow row); // none below the last line
+// Puts the cursor line on the line shown at row, with its number; false below the last line.
+bool CursorLineToRow(FileRec& file, ScreenRow row);
+// Puts the cursor line on the top line, numbered from the cache when the cache shows it.
+void CursorLineToTop(FileRec& file);
 ScreenRow RowNumberOf(const FileRec& file, const LineRec* line); // 1 when not shown

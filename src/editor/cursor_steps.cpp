@@ -12,9 +12,6 @@ void EnsureRows(EditWindow& window) {
   if (window.File.RowCache.empty()) BuildRows(window);
 }
 
-void SyncLineNumber(FileRec& file) {
-  if (const RowRec* row = RowOf(file, file.CurLine)) file.CurLineNo = row->LineNo;
-}
 } // namespace
 
 void BringColumnIntoView(FileRec& file, int margin) {
@@ -31,15 +28,12 @@ void RowUp(EditWindow& window) {
   if (file.CursorRow <= 1) {
     ScrollRowsDown(window);
     file.CursorRow = 1;
-    file.CurLine = file.TopLine;
+    CursorLineToTop(file);
   } else {
     --file.CursorRow;
-    if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow)))
-      file.CurLine = line;
-    else if (file.CurLine->Prev)
-      file.CurLine = file.CurLine->Prev;
+    if (!CursorLineToRow(file, ScreenRow(file.CursorRow)) && file.CurLine->Prev)
+      SetCursorLine(file, file.CurLine->Prev, file.CurLineNo - 1);
   }
-  SyncLineNumber(file);
 }
 
 void RowDown(EditWindow& window) {
@@ -53,6 +47,5 @@ void RowDown(EditWindow& window) {
     ScrollRowsUp(window);
   while (file.CursorRow > 1 && !LineOfRow(file, ScreenRow(file.CursorRow)))
     --file.CursorRow;
-  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow))) file.CurLine = line;
-  SyncLineNumber(file);
+  CursorLineToRow(file, ScreenRow(file.CursorRow));
 }

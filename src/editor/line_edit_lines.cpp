@@ -65,7 +65,7 @@ void DeleteCurrentLine(EditWindow& window, bool keep) {
   if (file.TopLine == line) file.TopLine = next;
   line->Next = nullptr;
   line->Prev = nullptr;
-  file.CurLine = next;
+  SetCursorLine(file, next, file.CurLineNo); // the next line takes the deleted one's place
 
   ClearMarkersOnLine(line);
   // A line that comes back by undelete is a new edit place, not the one last recorded.
@@ -106,7 +106,7 @@ bool UndeleteLine(EditWindow& window) {
   if (cur->Prev) cur->Prev->Next = line;
   cur->Prev = line;
   if (file.TopLine == cur) file.TopLine = line;
-  file.CurLine = line;
+  SetCursorLine(file, line, file.CurLineNo); // in the cursor line's place, which moves down
   ++file.LineCount;
   return true;
 }

@@ -51,18 +51,21 @@ Cell CellAt(const FileRec& file, int x, int y) {
   const int lineHeight = std::max(file.LineHeight, 1);
   const int row = (y >= 0 ? y / lineHeight : -((-y + lineHeight - 1) / lineHeight)) + 1;
   const int col = (x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol;
-  return {ScreenRow(row), TextCol(std::max(col, 1))};
+  // Right of the last column a line can have, the mouse stands on that column.
+  return {ScreenRow(row), TextCol(std::clamp(col, 1, kMaxLineLength))};
 }
 
 void MouseDown(EditWindow& window, int x, int y) {
   FileRec& file = window.File;
+  // Wherever the press falls (the margin, or during a pan), a drag that follows starts here.
+  const Cell cell = CellAt(file, x, y);
+  Session.MouseRow = cell.Row.Value;
+  Session.MouseCol = cell.Col.Value;
+  Session.DragLine = nullptr;
   if (Session.SpinRow != 0) {
-    Session.DragLine = nullptr;
     Session.MouseAnchor = 0;
     return;
   }
-  const Cell cell = CellAt(file, x, y);
-  Session.MouseRow = cell.Row.Value;
   if (x < file.TextLeft) {
     if (file.TrimLevel == 0) return;
     const size_t index = static_cast<size_t>(Session.MouseRow - 1);
@@ -70,8 +73,6 @@ void MouseDown(EditWindow& window, int x, int y) {
       ShowTrimInfo(window, file.RowCache[index], y);
     return;
   }
-  Session.MouseCol = cell.Col.Value;
-  Session.DragLine = nullptr;
 }
 
 void MouseDrag(EditWindow& window, int x, int y) {
@@ -93,13 +94,13 @@ void MouseDrag(EditWindow& window, int x, int y) {
   if (zone == kDragAbove || zone == kDragBelow) Session.DragColumnOrRow = c;
   if (zone == kDragLeft || zone == kDragRight) Session.DragColumnOrRow = r;
   if (zone == kDragAbove) {
-    if (LineRec* line = LineOfRow(file, ScreenRow(1))) file.CurLine = line;
+    CursorLineToRow(file, ScreenRow(1));
     file.CursorRow = 1;
   } else if (zone == kDragBelow) {
     int row = std::min<int>(r, static_cast<int>(file.RowCache.size()));
     while (row > 1 && !LineOfRow(file, ScreenRow(row)))
       --row;
-    if (LineRec* line = LineOfRow(file, ScreenRow(row))) file.CurLine = line;
+    CursorLineToRow(file, ScreenRow(row));
     file.CursorRow = std::max(row, 1);
   } else if (zone != 0) {
     file.CursorRow = r;
@@ -175,10 +176,7 @@ void MouseUp(EditWindow& window, int x, int y) {
     Session.SpinRow = 0;
     window.Screen.PanTopLine = nullptr;
     window.Screen.Status.LineNo.Bg = kPanelSilver;
-    if (rowLine) {
-      file.CurLine = rowLine;
-      file.CursorRow = r;
-    }
+    if (CursorLineToRow(file, ScreenRow(r))) file.CursorRow = r;
     Session.ClickX = x;
     DrawAllRows(window, true);
     PlaceCursor(window);
@@ -190,7 +188,7 @@ void MouseUp(EditWindow& window, int x, int y) {
     if (file.TrimLevel == 0) DrawRowRange(window, ScreenRow(r), ScreenRow(r), true);
     return;
   }
-  file.CurLine = rowLine;
+  CursorLineToRow(file, ScreenRow(r));
   file.CursorRow = r;
   file.CursorCol =
       std::min((x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol, kMaxLineLength);

@@ -27,16 +27,15 @@ void FollowCursorRow(EditWindow& window) {
     --file.CursorRow;
     line = LineOfRow(file, ScreenRow(file.CursorRow));
   }
-  if (line) file.CurLine = line;
+  if (line) CursorLineToRow(file, ScreenRow(file.CursorRow));
   PlaceCursor(window);
 }
 
-void GoToPosition(EditWindow& window, LineRec* line, int col) {
+void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo) {
   if (Session.ActiveEdit != &window && ActivateWindowHook) ActivateWindowHook(window);
   FileRec& file = window.File;
-  file.CurLine = line;
   // Undo records carry the cursor line's number, so it must follow the jump.
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(line));
+  SetCursorLine(file, line, lineNo > 0 ? lineNo : LineNumberOf(line));
   if (RowOf(file, line)) {
     file.CursorRow = RowNumberOf(file, line).Value;
   } else {
@@ -90,7 +89,7 @@ void EndPan(EditWindow& window) {
   window.Screen.PanTopLine = nullptr;
   BuildRows(window);
   file.CursorRow = std::clamp(panRow, 1, std::max<int>(static_cast<int>(file.RowCache.size()), 1));
-  if (LineRec* line = LineOfRow(file, ScreenRow(file.CursorRow))) file.CurLine = line;
+  CursorLineToRow(file, ScreenRow(file.CursorRow));
   Session.SpinRow = 0;
   DrawAllRows(window, true);
   PlaceCursor(window);

@@ -10,10 +10,11 @@ class EditWindow;
 void FollowCursorRow(EditWindow& window);
 
 // Brings window forward (through the hook the main window installs) and puts the cursor on line,
-// column col: on its row when shown, else with line as the top line.
+// column col: on its row when shown, else with line as the top line. lineNo, when known, is the
+// line's number (it is counted otherwise).
 using ActivateWindowFn = void (*)(EditWindow& window);
 extern ActivateWindowFn ActivateWindowHook;
-void GoToPosition(EditWindow& window, LineRec* line, int col);
+void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo = 0);
 
 // Scrolls sideways so that a found text of len characters and pixelWidth pixels, starting at the
 // cursor column (atCursor) or ending there, is in view.

@@ -37,19 +37,22 @@ void ThumbToLine(EditWindow& window, int n) {
   LineRec* line = start->Line;
   int lineNo = start->LineNo;
   LineRec* lastShown = line;
-  while (lineNo < n && line->Next) {
-    line = line->Next;
-    ++lineNo;
-    if (IsShownLine(window, line)) lastShown = line;
-  }
-  while (lineNo > n && line->Prev) {
-    line = line->Prev;
-    --lineNo;
-    if (IsShownLine(window, line)) lastShown = line;
-  }
+  int lastShownNo = lineNo;
+  const auto step = [&](LineRec* to, int by) {
+    line = to;
+    lineNo += by;
+    if (IsShownLine(window, line)) {
+      lastShown = line;
+      lastShownNo = lineNo;
+    }
+  };
+  while (lineNo < n && line->Next)
+    step(line->Next, 1);
+  while (lineNo > n && line->Prev)
+    step(line->Prev, -1);
   file.TopLine = lastShown;
   BuildRows(window);
-  file.CurLine = file.TopLine;
+  SetCursorLine(file, lastShown, lastShownNo);
   file.CursorRow = std::clamp(file.CursorRow, 1, std::max(file.RowsVisible - 1, 1));
   if (n < 2) {
     file.CursorRow = 1;
@@ -84,7 +87,7 @@ void VerticalScroll(EditWindow& window, ScrollAction action, int position, bool 
       bar.Position = std::max(bar.Position - 1, 1);
     } else {
       file.CursorRow = 1;
-      file.CurLine = file.TopLine;
+      CursorLineToTop(file);
       PlaceCursor(window);
       bar.Position = 1;
     }

@@ -109,7 +109,7 @@ void ShowRestoredBlock(EditWindow& window, const RestoredLines& restored) {
     if (line == Session.BlockEndLine) break;
   }
   Session.BlockHidden = false;
-  window.File.CurLine = restored.First;
+  SetCursorLine(window.File, restored.First, LineNumberOf(restored.First));
   window.File.CursorCol = 1;
 }
 
@@ -124,7 +124,8 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
   if (file.TrimLevel != 0 && LeaveTreeTrim(file)) UpdateStatusBar(window);
   store.DropNewest();
   if (header.Kind == 'D') {
-    file.CurLine = RemoveLines(file, at, header.N3);
+    LineRec* follower = RemoveLines(file, at, header.N3);
+    SetCursorLine(file, follower, file.CurLineNo); // numbered afresh below
     file.CursorCol = 1;
   } else {
     // Counted once both steps are done: a full file holds one line more in between.
@@ -138,8 +139,8 @@ bool ApplyRecord(UndoStore& store, EditWindow& window, const UndoHeader& header,
     ShowRestoredBlock(window, restored);
   }
   file.Modified = 1;
+  RenumberCursorLine(file);
   CenterTopOnCursor(file);
-  file.CurLineNo = static_cast<uint16_t>(LineNumberOf(file.CurLine));
   return true;
 }
 
@@ -213,6 +214,8 @@ void Undo(bool apply) {
       return;
     }
     if (!ApplyRecord(store, *window, header, at)) break;
+    // A chain that goes on in another window leaves this one's rows to be rebuilt now.
+    if (changed && changed != window) Refresh(*changed, true);
     changed = window;
     if (!ChainsToOlder(header) || !NextRecord(store)) break;
   }

@@ -79,8 +79,7 @@ void RepositionInTrim(FileRec& file, bool spacersShown) {
         --lineNo;
       }
     }
-    file.CurLine = line;
-    file.CurLineNo = static_cast<uint16_t>(lineNo);
+    SetCursorLine(file, line, lineNo);
   }
   file.TopLine = file.CurLine;
   file.CursorRow = 1;

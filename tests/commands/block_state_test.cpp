@@ -27,7 +27,8 @@ TEST_F(BlockTest, AnEndInAnotherFileKeepsTheBlockHidden) {
   {
     EditWindow other;
     LineRec* line = NewLine(3);
-    other.File.TopLine = other.File.CurLine = line;
+    other.File.TopLine = line;
+    SetCursorLine(other.File, line, 1);
     other.File.LineCount = 1;
     RunCommand(other, "CK");
     EXPECT_TRUE(Session.BlockHidden);
@@ -172,7 +173,8 @@ TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
   LineRec* first = NewLine(5);
   LineRec* second = NewLine(5);
   InsertAfter(first, second);
-  other.File.TopLine = other.File.CurLine = first;
+  other.File.TopLine = first;
+  SetCursorLine(other.File, first, 1);
   other.File.LineCount = 2;
   BuildRows(other);
   Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = other.Handle;
@@ -212,7 +214,8 @@ TEST_F(BlockTest, ABlockWhoseLinesWereFreedIsNeverUsed) {
     EditWindow other;
     LineRec* line = NewLine(3);
     std::memcpy(line->Text + 1, "xyz", 3);
-    other.File.TopLine = other.File.CurLine = line;
+    other.File.TopLine = line;
+    SetCursorLine(other.File, line, 1);
     other.File.LineCount = 1;
     Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = other.Handle;
     Session.BlockBeginLine = Session.BlockEndLine = line;

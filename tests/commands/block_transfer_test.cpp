@@ -236,7 +236,8 @@ TEST_F(BlockTest, DirectMoveOfALineWrapBlockToAnotherWindow) {
   EditWindow target;
   LineRec* line = NewLine(4);
   std::memcpy(line->Text + 1, "WXYZ", 4);
-  target.File.TopLine = target.File.CurLine = line;
+  target.File.TopLine = line;
+  SetCursorLine(target.File, line, 1);
   target.File.LineCount = 1;
   target.File.CursorCol = 3;
   Shown(1, 4, 2, 3);
@@ -342,7 +343,10 @@ TEST_F(BlockTest, DeletingTheBlockOfAnotherWindowLeavesItsRowsOnLiveLines) {
     LineRec* line = NewLine(static_cast<int>(std::strlen(text)));
     std::memcpy(line->Text + 1, text, std::strlen(text));
     InsertAfter(prev, line);
-    if (!prev) other.File.TopLine = other.File.CurLine = line;
+    if (!prev) {
+      other.File.TopLine = line;
+      SetCursorLine(other.File, line, 1);
+    }
     prev = line;
   }
   other.File.LineCount = 3;

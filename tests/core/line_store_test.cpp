@@ -117,7 +117,7 @@ TEST_F(LineStore, InitFileRecAndReset) {
   EXPECT_EQ(File.CursorCol, 1);
   FillFile(File, {"a", "b", "c"});
   File.TopLine = LineAt(File, 2);
-  File.CurLine = LineAt(File, 3);
+  SetCursorLine(File, LineAt(File, 3), 3);
   File.CursorRow = 2;
   File.LeftCol = 7;
   File.TrimLevel = 2;
@@ -206,7 +206,7 @@ TEST_F(LineStore, JoinOver255FailsUnchanged) {
 TEST_F(LineStore, JoinKeepsCursorRow) {
   FillFile(File, {"a", "b", "c", "d"});
   File.TopLine = LineAt(File, 1);
-  File.CurLine = LineAt(File, 4);
+  SetCursorLine(File, LineAt(File, 4), 4);
   File.CursorRow = 4;
   ASSERT_TRUE(JoinNext(File, LineAt(File, 1), 1)); // a shown line above the cursor goes
   EXPECT_EQ(File.CursorRow, 3);
@@ -244,7 +244,7 @@ TEST_F(LineStore, OpenGapMovesTextBlockAndMarkers) {
 TEST_F(LineStore, RemoveOnlyLineLeavesOneSpace) {
   FillFile(File, {"only"});
   LineRec* onlyLine = File.TopLine;
-  File.CurLine = nullptr; // not the cursor line
+  SetCursorLine(File, nullptr, 1); // not the cursor line
   LineRec* rest = RemoveLine(File, onlyLine);
   EXPECT_EQ(TextsOf(File), (std::vector<std::string>{" "}));
   EXPECT_EQ(File.TopLine, rest);
@@ -297,7 +297,7 @@ TEST_F(LineStore, RemoveLineMovesBlockEnds) {
 TEST_F(LineStore, RemoveLineKeepsCursorRowAndTopLine) {
   FillFile(File, {"1", "2", "3", "4", "5"});
   File.TopLine = LineAt(File, 2);
-  File.CurLine = LineAt(File, 4);
+  SetCursorLine(File, LineAt(File, 4), 4);
   File.CursorRow = 3;
   RemoveLine(File, LineAt(File, 3)); // between top and cursor
   EXPECT_EQ(File.CursorRow, 2);
@@ -314,7 +314,7 @@ TEST_F(LineStore, RemoveLineKeepsCursorRowAndTopLine) {
 
 TEST_F(LineStore, RemoveCursorLineWithoutHookMovesCursorDown) {
   FillFile(File, {"1", "2", "3"});
-  File.CurLine = LineAt(File, 2);
+  SetCursorLine(File, LineAt(File, 2), 2);
   File.CursorRow = 2;
   LineRec* three = LineAt(File, 3);
   EXPECT_EQ(RemoveLine(File, File.CurLine), three);
@@ -390,18 +390,18 @@ TEST_F(LineStore, CenterTopOnCursor) {
   FillFile(File, texts);
   File.RowsVisible = 10;
   File.ColsVisible = 20;
-  File.CurLine = LineAt(File, 30);
+  SetCursorLine(File, LineAt(File, 30), 30);
   File.CursorCol = 50;
   CenterTopOnCursor(File);
   EXPECT_EQ(File.CursorRow, 10);
   EXPECT_EQ(File.TopLine, LineAt(File, 21));
   EXPECT_EQ(File.LeftCol, 50 + 1 - 20);
-  File.CurLine = LineAt(File, 25);
+  SetCursorLine(File, LineAt(File, 25), 25);
   File.CursorCol = 3;
   CenterTopOnCursor(File);
   EXPECT_EQ(File.CursorRow, 5);
   EXPECT_EQ(File.LeftCol, 3);
-  File.CurLine = LineAt(File, 2); // above the top line
+  SetCursorLine(File, LineAt(File, 2), 2); // above the top line
   CenterTopOnCursor(File);
   EXPECT_EQ(File.TopLine, File.CurLine);
   EXPECT_EQ(File.CursorRow, 1);

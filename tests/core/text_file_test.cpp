@@ -270,8 +270,7 @@ TEST_F(TextFile, UnreadableFileGivesErrorAccessing) {
 
 TEST_F(TextFile, InsertMakesTheBlock) {
   FillFile(File, {"top", "cursor", "bottom"});
-  File.CurLine = LineAt(File, 2);
-  File.CurLineNo = 2;
+  SetCursorLine(File, LineAt(File, 2), 2);
   File.CursorRow = 2;
   File.CursorCol = 4;
   Session.BlockRect = false;

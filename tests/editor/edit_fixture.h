@@ -45,8 +45,7 @@ protected:
   // Puts the cursor on line n (shown on row n when the top line is the first line).
   void Place(int line, int col) {
     FileRec& file = Window.File;
-    file.CurLine = Line(line);
-    file.CurLineNo = static_cast<uint16_t>(line);
+    SetCursorLine(file, Line(line), line);
     file.CursorRow = LineNumberOf(file.CurLine) - LineNumberOf(file.TopLine) + 1;
     file.CursorCol = col;
     BuildRows(Window);

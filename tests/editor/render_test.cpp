@@ -157,7 +157,7 @@ TEST_F(RenderTest, CrossHairMovesWithTheCursorAndNoCaretIsShown) {
   SetCrossHair(Window, true);
   Window.File.CursorRow = 2;
   Window.File.CursorCol = 4;
-  Window.File.CurLine = Line(2);
+  SetCursorLine(Window.File, Line(2), 2);
   PlaceCursor(Window);
   EXPECT_EQ(Window.File.CaretState, kCaretCrossHair);
   EXPECT_EQ(Session.PaintMode, 1);
@@ -206,7 +206,7 @@ TEST_P(RepaintTest, RequestRebuildsAndDrawsWhatItNames) {
   RecordingSink sink;
   Window.Screen.Sink = &sink;
   BuildRows(Window);
-  Window.File.CurLine = Line(2);
+  SetCursorLine(Window.File, Line(2), 2);
   Window.File.CursorRow = 2;
   // Colour both lines behind the cache's back: only a rebuilt row shows it.
   Line(1)->Colour = 0x9E;

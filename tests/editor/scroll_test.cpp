@@ -51,7 +51,7 @@ TEST_F(ScrollTest, ThumbToLineOnePutsTheFirstLineOnRowOne) {
   Window.File.TopLine = Line(5);
   BuildRows(Window);
   Window.File.CursorRow = 3;
-  Window.File.CurLine = Line(7);
+  SetCursorLine(Window.File, Line(7), 7);
   Window.Screen.VScroll.Position = 7;
   VerticalScroll(Window, ScrollAction::Thumb, 1, false);
   EXPECT_EQ(Window.File.TopLine, Line(1));
@@ -63,7 +63,7 @@ TEST_F(ScrollTest, ThumbKeepsTheLineOnTheCursorRow) {
   Load(Numbered(10), 4);
   BuildRows(Window);
   Window.File.CursorRow = 3;
-  Window.File.CurLine = Line(3);
+  SetCursorLine(Window.File, Line(3), 3);
   Window.Screen.VScroll.Position = 3;
   VerticalScroll(Window, ScrollAction::Thumb, 8, false);
   EXPECT_EQ(LineOfRow(Window.File, ScreenRow(Window.File.CursorRow)), Line(8));
@@ -231,6 +231,27 @@ TEST_F(ScrollTest, EndPanRestoresTheTopLineAndPutsTheCursorOnThePanRow) {
   Window.File.TopLine = Line(6);
   EndPan(Window); // no pan running: nothing moves
   EXPECT_EQ(Window.File.TopLine, Line(6));
+}
+
+// Undo records carry the cursor line's number, so every way of moving the cursor must carry it.
+TEST_F(ScrollTest, ClickThumbAndPanEndKeepTheLineNumberWithTheCursorLine) {
+  Load(Numbered(40), 10);
+  Window.File.TopLine = Line(11);
+  BuildRows(Window);
+  MouseUp(Window, X(2), Y(3));
+  EXPECT_EQ(Window.File.CurLine, Line(13));
+  EXPECT_EQ(Window.File.CurLineNo, 13);
+
+  Window.Screen.VScroll.Position = 13;
+  VerticalScroll(Window, ScrollAction::Thumb, 30, false);
+  EXPECT_EQ(Window.File.CurLine, Line(30));
+  EXPECT_EQ(Window.File.CurLineNo, 30);
+
+  Window.Screen.PanTopLine = Line(5);
+  Session.SpinRow = -3;
+  EndPan(Window);
+  EXPECT_EQ(Window.File.CurLine, Line(7));
+  EXPECT_EQ(Window.File.CurLineNo, 7);
 }
 
 TEST_F(ScrollTest, RefreshAllWindowsRelaysOutAndRedrawsEveryWindow) {

@@ -149,7 +149,7 @@ TEST_F(UndoCommandTest, EachKindPutsTheTextBack) {
        [](FileRec& file, int serial) {
          LineRec* line = LineAt(file, 2);
          RecordUndo(serial, line, line, 'I', "Ctrl+Y", "2");
-         file.CurLine = LineAt(file, 3);
+         SetCursorLine(file, LineAt(file, 3), 3);
          RemoveLine(file, line);
        },
        2},
@@ -158,7 +158,7 @@ TEST_F(UndoCommandTest, EachKindPutsTheTextBack) {
        [](FileRec& file, int serial) {
          LineRec* line = LineAt(file, 1);
          RecordUndo(serial, line, line, 'I', "Ctrl+Y", "1");
-         file.CurLine = LineAt(file, 2);
+         SetCursorLine(file, LineAt(file, 2), 2);
          RemoveLine(file, line);
        },
        1},
@@ -208,7 +208,7 @@ TEST_F(UndoCommandTest, RestoredLinesBecomeTheBlockWithTheirDots) {
   FileRec& file = window.File;
   LineAt(file, 3)->ChangeState = 2;
   RecordUndo(2, LineAt(file, 2), LineAt(file, 3), 'I', "Block Del", "2");
-  file.CurLine = LineAt(file, 4);
+  SetCursorLine(file, LineAt(file, 4), 4);
   RemoveLine(file, LineAt(file, 2));
   RemoveLine(file, LineAt(file, 2));
   Session.BlockRect = true;
@@ -253,7 +253,7 @@ TEST_F(UndoCommandTest, AChainUndoesAsOneStep) {
   // A block move of "b" below "d": the source record chains from the target record.
   TypeOver(file, 1, "A");
   RecordUndo(1, LineAt(file, 2), LineAt(file, 2), 'I', "..Block Move", "2");
-  file.CurLine = LineAt(file, 1);
+  SetCursorLine(file, LineAt(file, 1), 1);
   RemoveLine(file, LineAt(file, 2));
   LineRec* moved = NewLine(1);
   CharAt(moved, 1) = 'b';
@@ -321,7 +321,7 @@ TEST_F(UndoCommandTest, ARecordBeyondTheFileEndChangesNothing) {
   RecordUndo(1, LineAt(window.File, 1), nullptr, 'I', "Ctrl+Y", "9");
   RecordUndo(1, LineAt(window.File, 2), LineAt(window.File, 3), 'D', "Paste", "2");
   LineAt(window.File, 3)->Next = nullptr;
-  window.File.CurLine = LineAt(window.File, 1);
+  SetCursorLine(window.File, LineAt(window.File, 1), 1);
   RemoveLine(window.File, LineAt(window.File, 3));
   const auto before = TextsOf(window.File);
   Undo(true); // D of lines 2..3 of what is now a file of three lines, the last a blank

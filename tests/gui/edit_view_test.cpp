@@ -111,7 +111,7 @@ TEST_F(EditViewTest, CursorRowRequestRepaintsThatRowOnly) {
   PaintSpy spy;
   view->installEventFilter(&spy);
   Session.ActiveEdit = window.get();
-  window->File.CurLine = Line(2);
+  SetCursorLine(window->File, Line(2), 2);
   window->File.CursorRow = 2;
   Session.RepaintFlags = kRepaintCursorLine;
   ApplyRepaint();
@@ -158,7 +158,7 @@ TEST_F(EditViewTest, ScrollBarsShowTheCursorPosition) {
 
 TEST_F(EditViewTest, DraggingTheVerticalThumbToLineOneShowsTheFirstLineOnRowOne) {
   window->File.TopLine = Line(3);
-  window->File.CurLine = Line(3);
+  SetCursorLine(window->File, Line(3), 3);
   BuildRows(*window);
   QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(1, 2));
   ASSERT_EQ(view->VerticalBar()->value(), 3);

@@ -171,7 +171,7 @@ TEST_F(TreeEngineTest, BlockPassTreesOnlyTheBlockLines) {
   Session.BlockBeginCol = 1;
   Session.BlockEndLine = LineAt(file, 6);
   Session.BlockEndCol = 1;
-  file.CurLine = LineAt(file, 4);
+  SetCursorLine(file, LineAt(file, 4), 4);
   for (bool rect : {false, true}) {
     Session.BlockRect = rect;
     outcome = Run('t');
@@ -181,7 +181,7 @@ TEST_F(TreeEngineTest, BlockPassTreesOnlyTheBlockLines) {
     EXPECT_EQ(file.Treed, kTreedYes);
     EXPECT_EQ(outcome.TreePanel, "  Treed");
   }
-  file.CurLine = LineAt(file, 1);
+  SetCursorLine(file, LineAt(file, 1), 1);
   Run('t');
   EXPECT_EQ(FileText(file), "p\n└─a\nq\n├─b\n└─c\nr\n└─d");
 }

@@ -80,8 +80,7 @@ void FillFile(FileRec& file, std::string_view text) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  file.CurLine = file.TopLine;
-  file.CurLineNo = 1;
+  SetCursorLine(file, file.TopLine, 1);
   file.CursorRow = 1;
   file.LineCount = static_cast<uint16_t>(count);
 }

@@ -32,8 +32,7 @@ protected:
 
 TEST_F(TreeTrimTest, EnteringShowsAllLevelsLeavingRestoresTheFile) {
   file.Treed = kTreedYes;
-  file.CurLine = LineAt(file, 3);
-  file.CurLineNo = 3;
+  SetCursorLine(file, LineAt(file, 3), 3);
   ASSERT_TRUE(EnterTreeTrim(file, languageIndex));
   EXPECT_EQ(file.Treed, 3);
   EXPECT_EQ(file.TrimLevel, 3);
@@ -109,8 +108,7 @@ TEST_F(TreeTrimTest, LevelCommandsOutsideTheModeDoNothing) {
 
 TEST_F(TreeTrimTest, HiddenCursorLineMovesUpThenDown) {
   EnterTreeTrim(file, languageIndex);
-  file.CurLine = LineAt(file, 3);
-  file.CurLineNo = 3;
+  SetCursorLine(file, LineAt(file, 3), 3);
   file.CursorRow = 3;
   ShowTrimLevels(file, true, 1);
   EXPECT_EQ(file.CurLine, LineAt(file, 1));
@@ -131,8 +129,7 @@ TEST_F(TreeTrimTest, HiddenCursorLineMovesUpThenDown) {
 TEST_F(TreeTrimTest, EveryLineHiddenLeavesTheCursorAtTheTop) {
   FillFile(file, "# a\n\n# b");
   EnterTreeTrim(file, languageIndex);
-  file.CurLine = LineAt(file, 2);
-  file.CurLineNo = 2;
+  SetCursorLine(file, LineAt(file, 2), 2);
   RepositionInTrim(file, false);
   EXPECT_EQ(file.CurLine, LineAt(file, 1));
   EXPECT_EQ(file.CurLineNo, 1);

@@ -22,7 +22,6 @@ inline void FillFile(FileRec& file, const std::vector<std::string>& texts) {
     after = line;
   }
   if (!file.TopLine) file.TopLine = NewLine(0);
-  file.CurLine = file.TopLine;
   file.LineCount = static_cast<uint16_t>(texts.size());
   ResetCursorToTop(file);
 }
