@@ -127,6 +127,7 @@ constexpr Binding kBindings[] = {
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
     {"hB", LaunchBrowserCommand},
+    {"hD", SelectBrowserCommand},
 };
 } // namespace
 

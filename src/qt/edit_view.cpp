@@ -215,7 +215,8 @@ void EditView::CursorPlaced() {
   treeLineBox_->setVisible(box.Shown);
   const InfoBox& found = screen.FoundText;
   if (found.Shown) {
-    foundText_->setText(Cp437ToQString(found.Text));
+    // The label's text has every "&" doubled, as a caption needs; a plain label shows it as is.
+    foundText_->setText(Cp437ToQString(found.Text).replace("&&", "&"));
     foundText_->setGeometry(found.X, found.Y, found.Width, file.LineHeight);
     QPalette colours = foundText_->palette();
     colours.setColor(QPalette::Window, crossColour);

@@ -21,6 +21,7 @@
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
@@ -30,6 +31,7 @@
 #include "qt/child_layout.h"
 #include "qt/edit_child.h"
 #include "qt/edit_view.h"
+#include "qt/form_widget.h"
 #include "qt/icon_arrangement.h"
 #include "qt/key_map.h"
 #include "qt/menu_bar.h"
@@ -116,6 +118,13 @@ MainFrame::MainFrame(QWidget* parent)
     pellorandTicks_ = 0;
     Sync();
   });
+  // The find/replace dialog, made once; its place follows the hit in the active edit window.
+  find_ = new FormWidget(TheFindDialog().Window, this);
+  find_->PlaceOnScreen = [this](int left, int top) {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    QWidget* view = active ? active->widget() : area_;
+    return view->mapToGlobal(QPoint(left, top));
+  };
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();

@@ -8,6 +8,7 @@
 #include "mainwin/main_window_state.h"
 
 class AssistLineWidget;
+class FormWidget;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
@@ -61,6 +62,7 @@ private:
   MenuBar* menus_;
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
+  FormWidget* find_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

@@ -3,7 +3,8 @@
 # window's client area: the menu bar's captions sit on its first rows, the text below the toolbar.
 
 AllFlows=(type_save_close_quit menu_close_and_quit cancelled_close_keeps_every_window
-  drag_paints_the_block wheel_scrolls_the_text cascade_and_tile tree_trim_to_level_two)
+  drag_paints_the_block wheel_scrolls_the_text cascade_and_tile tree_trim_to_level_two
+  tree_fold_and_save_a_pascal_file)
 
 # The File menu's caption: after the zoomed window's icon, or first when no file is open.
 FileMenuX=35
@@ -196,4 +197,25 @@ TextBackground() {
 Trimmed() {
   Grab trimmed.png
   [ "$(HiddenMarks trimmed.png)" -gt 0 ] && [ "$(TextBackground trimmed.png)" -gt $(($1 + 300)) ]
+}
+
+# The README's tour: F4 trees a Pascal file, Alt+T folds it (the screen then is the README's
+# picture, kept in README_PICTURE when that names a file), Alt+T unfolds it, and F2 saves it
+# treed after No to the untree question.
+flow_tree_fold_and_save_a_pascal_file() {
+  printf '%s\r\n' 'program Shapes;' 'procedure Draw(n: Integer);' 'begin' '    if n > 0 then' \
+    '    begin' '        Line(n);' '        Draw(n - 1);' '    end;' 'end;' 'procedure Frame;' \
+    'begin' '    Draw(3);' '    Line(0);' 'end;' 'begin' '    Frame;' 'end.' > shapes.pas
+  StartApp shapes.pas
+  Keys F4 alt+t
+  WaitFor "the tree-trim panel" TrimPanelShown
+  [ -z "${README_PICTURE:-}" ] || cp trim.png "$README_PICTURE"
+  Keys alt+t F2
+  Answer alt+n
+  WaitFor "the treed file to be saved" Saved shapes.pas
+}
+
+# The statements of the first procedure hang on the tree drawn into its indentation.
+Saved() {
+  [ "$(sed -n 6p "$1")" = $'\xb3   \xc3\xc4\xc4\xc4Line(n);\r' ]
 }
