@@ -1,7 +1,10 @@
 // The unsaved-changes question of a closing edit window.
 #include "mainwin/close_query.h"
 
+#include <vector>
+
 #include "editor/edit_window.h"
+#include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
 #include "mainwin/save_file_as.h"
@@ -29,4 +32,13 @@ bool CloseQuery(EditWindow& window) {
   if (file.FileName.empty() || file.FileName.front() != '/') return SaveFileAs(window, false);
   // A failed save keeps the window, so that the changes are not lost with it.
   return WriteFile(file, file.FileName, false, true, false, false, SaveContextOf(window));
+}
+
+bool CloseQueryAll() {
+  std::vector<WindowHandle> handles;
+  for (const EditWindow* window : OpenWindows())
+    handles.push_back(window->Handle);
+  for (WindowHandle handle : handles)
+    if (EditWindow* window = FindWindow(handle); window && !CloseQuery(*window)) return false;
+  return true;
 }

@@ -18,6 +18,7 @@
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
+#include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -82,7 +83,7 @@ void NewChild() {
 }
 
 std::string AboutCaption() {
-  std::ifstream in(Session.ProgramFolder + kOptionsFileName, std::ios::binary);
+  std::ifstream in(OptionsFileToRead(), std::ios::binary);
   std::string line;
   // Lines count from 0: the caption is line 2, after two lines of the file's own.
   for (int number = 0; number <= 2; ++number)
@@ -111,6 +112,8 @@ bool RunWindowlessDialogCode(const std::string& code) {
     RunClipboardViewer();
   } else if (code == "CM") {
     ShowAboutBox();
+  } else if (code == "AQ") {
+    RequestQuit();
   } else {
     return false;
   }

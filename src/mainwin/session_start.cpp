@@ -18,6 +18,12 @@
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
 
+QuitRequester QuitHook = nullptr;
+
+void RequestQuit() {
+  if (QuitHook) QuitHook();
+}
+
 void StartSession(const std::string& programPath) {
   CloseAllEditWindows();
   MainWindow = MainWindowState{};

@@ -10,6 +10,7 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
+#include "mainwin/session_start.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -120,11 +121,13 @@ constexpr Binding kBindings[] = {
     {"HB", SaveAsHtmlCommand},
     {"FE", ReloadCommand},
     {"fE", CloseFileCommand},
+    {"AQ", [](EditWindow&, bool) { RequestQuit(); }},
     {"AN", RenameFileCommand},
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
     {"hB", LaunchBrowserCommand},
+    {"hD", SelectBrowserCommand},
 };
 } // namespace
 
