@@ -10,6 +10,6 @@ enum class CommandFamily { Alt, Template, Ctrl, FunctionKey, Reserved, General }
 CommandFamily FamilyOf(std::string_view code);
 // Runs a two-character code in the window (the dispatcher has recorded it already).
 void RunCommand(EditWindow& window, std::string_view code);
-// Makes the dispatcher run codes through RunCommand and the line store delete cursor lines
-// through the editor; called once at start-up.
+// Makes the dispatcher run codes through RunCommand and the editor's typing and mouse selection
+// reach the block commands; called once at start-up.
 void InstallCommandFamilies();

@@ -20,6 +20,8 @@ char Upper(char c) {
 
 const CommandEntry* FindCommand(std::string_view code) {
   if (code.size() != 2) return nullptr;
+  for (const auto& [same, entryCode] : kSameRowCodes)
+    if (code[0] == same[0] && Upper(code[1]) == same[1]) code = entryCode;
   for (const CommandEntry& e : kCommandTable)
     if (e.Code[0] == code[0] && e.Code[1] == Upper(code[1])) return &e;
   return nullptr;

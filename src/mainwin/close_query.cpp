@@ -30,3 +30,9 @@ bool CloseQuery(EditWindow& window) {
   // A failed save keeps the window, so that the changes are not lost with it.
   return WriteFile(file, file.FileName, false, true, false, false, SaveContextOf(window));
 }
+
+bool CloseQueryAll() {
+  for (const auto& window : MainWindow.Windows)
+    if (!CloseQuery(*window)) return false;
+  return true;
+}

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "commands/command_table.h"
+#include "core/front_end.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
@@ -104,6 +105,8 @@ bool RunWindowlessDialogCode(const std::string& code) {
     RunClipboardViewer();
   } else if (code == "CM") {
     ShowAboutBox();
+  } else if (code == "AQ") {
+    TheFrontEnd().Quit();
   } else {
     return false;
   }

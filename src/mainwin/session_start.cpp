@@ -12,6 +12,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/session_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
@@ -25,6 +26,7 @@ void StartSession(const std::string& programPath) {
   InstallMainWindowCommands();
   InstallDialogCommands();
   InstallHelpCommands();
+  InstallSessionCommands();
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
 }

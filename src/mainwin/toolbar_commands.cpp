@@ -67,6 +67,11 @@ void AddDeveloperCommand(EditWindow&, bool) {
   AddDeveloper();
 }
 
+// "aU": the selected developer's name, or the question for one while none is selected.
+void InsertDeveloperOrAskCommand(EditWindow& window, bool) {
+  if (!InsertSelectedDeveloper(window)) AddDeveloper();
+}
+
 void EditDeveloperCommand(EditWindow&, bool) {
   EditDeveloper();
 }
@@ -100,6 +105,7 @@ constexpr Binding kBindings[] = {
     {"TZ", FlatButtonsCommand},
     {"cN", HintsCommand},
     {"iA", AddDeveloperCommand},
+    {"aU", InsertDeveloperOrAskCommand},
     {"iE", EditDeveloperCommand},
     {"iD", DeleteDeveloperCommand},
     {"cA", CascadeCommand},
@@ -134,5 +140,4 @@ void InstallMainWindowCommands() {
   ResetOptionMenu();
   for (const Binding& binding : kBindings)
     BindCommand(binding.Code, binding.Handler);
-  AddDeveloperHook = AddDeveloper;
 }

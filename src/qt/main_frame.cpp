@@ -25,7 +25,6 @@
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
 #include "qt/edit_child.h"
-#include "qt/icon_arrangement.h"
 #include "qt/menu_bar.h"
 #include "qt/toolbar_widget.h"
 
@@ -75,7 +74,7 @@ MainFrame::MainFrame(QWidget* parent)
   connect(toolbar_, &ToolbarWidget::HelpRequested, this, [](int number) { FormHelp(number); });
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
-  InstallIconArrangement(area_);
+  InstallFrontEnd(&frontEnd_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_) return;
     SelectTab(index);
@@ -98,6 +97,7 @@ MainFrame::MainFrame(QWidget* parent)
 
 // The area activates its remaining children while it is torn down, after this frame is gone.
 MainFrame::~MainFrame() {
+  InstallFrontEnd(nullptr);
   disconnect(area_, nullptr, this, nullptr);
   disconnect(tabs_, nullptr, this, nullptr);
   for (QMdiSubWindow* sub : area_->subWindowList())
@@ -229,6 +229,16 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::BringForward(EditWindow& window) {
+  ActivateEditWindow(window);
+  if (EditChild* child = ChildOf(area_, window.Handle); child && area_->activeSubWindow() != child)
+    area_->setActiveSubWindow(child);
+}
+
+void MainFrame::Relayout() {
+  if (!syncing_) Sync();
 }
 
 void MainFrame::ChildActivated(QMdiSubWindow* child) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "mainwin/main_window_state.h"
+#include "qt/qt_front_end.h"
 
 class AssistLineWidget;
+class EditWindow;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,6 +29,10 @@ public:
   // Brings the screen in line with the model: a child for every new edit window, the tab labels
   // and selection, the arrangement, the caption and the menus.
   void Sync();
+  // Makes the window the active one and its child the active child.
+  void BringForward(EditWindow& window);
+  // Shows the toolbar and the assist line as the model has them and arranges the children again.
+  void Relayout();
   // Quits the application once the first edit window has painted (start-up measurements).
   void QuitOnFirstPaint() { quitOnFirstPaint_ = true; }
 
@@ -39,6 +45,7 @@ private:
   void ChildActivated(QMdiSubWindow* child);
   // Follows the model's arrangement; again arranges the children even when it did not change.
   void Arrange(bool again);
+  QtFrontEnd frontEnd_{*this};
   QMdiArea* area_;
   QTabBar* tabs_;
   MenuBar* menus_;
