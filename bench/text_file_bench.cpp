@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/disk_calls.h"
 #include "core/file_rec.h"
 #include "core/line_alloc.h"
 #include "core/line_store.h"
@@ -124,6 +125,13 @@ void BM_WriteFile(benchmark::State& state) {
   FreeAllLines(file);
 }
 
+// The same save with the flushes to disk left out: what the flushes cost is the difference.
+void BM_WriteFileNoFlush(benchmark::State& state) {
+  TheDiskCalls().Flush = [](int) { return 0; };
+  BM_WriteFile(state);
+  TheDiskCalls() = SystemDiskCalls();
+}
+
 // Bytes the allocator holds for one loaded file, per line, against the budget of length + 48.
 // Measured on the first load of the process (later loads reuse the memory the first one left).
 void BM_LineStoreMemory(benchmark::State& state) {
@@ -164,6 +172,7 @@ BENCHMARK(BM_PlainReadSplitViews)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileNoFlush)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::Main(argc, argv, "text-file-bench", [] {

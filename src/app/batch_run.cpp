@@ -70,6 +70,10 @@ void State(std::ostream& out) {
         << "insert=" << int(window->InsertMode) << '\n'
         << "block=" << BlockText(*window) << '\n'
         << "blockhidden=" << int(Session.BlockHidden) << '\n';
+    const InfoBox& found = window->Screen.FoundText;
+    if (found.Shown)
+      out << "foundtext=" << found.Text << '\n'
+          << "foundat=" << found.X << ',' << found.Y << ',' << found.Width << '\n';
   }
   const std::optional<std::string> clip = TheClipboard().Text();
   out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';

@@ -11,6 +11,7 @@
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "editor/scroll.h"
+#include "editor/window_list.h"
 #include "editor/word_class.h"
 
 namespace {
@@ -45,7 +46,8 @@ void SetEnd(EditWindow& window, bool begin) {
 }
 
 void GoToEnd(bool begin) {
-  EditWindow* holder = BlockHolder();
+  // The end's own window: an end set in another window leaves BlockWindow on that one.
+  EditWindow* holder = FindWindow(begin ? Session.BlockBeginWin : Session.BlockEndWin);
   LineRec* line = begin ? Session.BlockBeginLine : Session.BlockEndLine;
   if (!holder || !line) return;
   GoToPosition(*holder, line, begin ? Session.BlockBeginCol : Session.BlockEndCol);
@@ -90,7 +92,8 @@ void SelectWord(EditWindow& window) {
   while (end <= content && IsWordChar(CharOf(line, end)))
     ++end;
   SetBlockRange(window, line, begin, line, end);
-  file.CursorCol = end;
+  // A word that ends the longest line leaves the cursor on its last character.
+  file.CursorCol = std::min(end, kMaxLineLength);
   Session.RepaintFlags = kRepaintAll;
 }
 

@@ -81,9 +81,13 @@ void DeleteWordCommand(EditWindow& window, bool) {
 
 void DeleteLineCommand(EditWindow& window, bool) {
   if (RefusedInTrimMode(window)) return;
-  RecordUndo(window.FileSerial, window.File.CurLine, window.File.CurLine, 'I', "Ctrl+Y",
+  FileRec& file = window.File;
+  // The last line gives way to a blank line, which undo must take away again.
+  const bool last = !file.CurLine->Next;
+  RecordUndo(window.FileSerial, file.CurLine, file.CurLine, last ? 'W' : 'I', last ? "" : "Ctrl+Y",
              CursorLineNumberText(window));
   DeleteCurrentLine(window, true);
+  if (last) RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'R', "Ctrl+Y");
   Session.RepaintFlags = kRepaintAll;
 }
 

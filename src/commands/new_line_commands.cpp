@@ -1,7 +1,6 @@
 // Enter, Tab and the new-line commands.
 #include "commands/new_line_commands.h"
 
-#include "core/undo_store.h"
 #include "editor/cursor_steps.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
@@ -21,10 +20,9 @@ void OpenIndentedLine(EditWindow& window, bool keepColumn, UndoLine undoLine) {
   FileRec& file = window.File;
   const int column = file.CursorCol;
   file.CursorCol = EndOfTextColumn(file.CurLine);
-  OpenLineBelow(window);
+  // Tree characters after the text move to the new line, which makes it a split.
+  OpenLineBelowRecorded(window, "Insert line");
   if (undoLine == UndoLine::Take) Session.LastUndoLine = file.CurLine;
-  RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "Insert line",
-             CursorLineNumberText(window));
   if (keepColumn) {
     file.CursorCol = column;
     BringColumnIntoView(file, 1);

@@ -173,6 +173,9 @@ bool MakeBackup(const std::string& name) {
     ShowWarning(kMessageNoBackup, " " + name);
     return false;
   }
+  // A rename between two names of one file does nothing: when a killed save left the backup
+  // linked to the file itself, the second name is still there.
+  ::unlink(kept.c_str());
   return true;
 }
 

@@ -292,13 +292,14 @@ bool JoinNext(FileRec& file, LineRec* line, int col) {
   SetLength(line, newLen);
 
   MoveMarkers(next, 1, line, col);
+  // An end past the joined text stays within the columns a line can have.
   if (Session.BlockBeginLine == next) {
     Session.BlockBeginLine = line;
-    Session.BlockBeginCol += col;
+    Session.BlockBeginCol = std::min(Session.BlockBeginCol + col, kMaxLineLength + 1);
   }
   if (Session.BlockEndLine == next) {
     Session.BlockEndLine = line;
-    Session.BlockEndCol += col;
+    Session.BlockEndCol = std::min(Session.BlockEndCol + col, kMaxLineLength + 1);
   }
 
   // Keep TopLine, CurLine and CursorRow on the same rows.

@@ -603,11 +603,14 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     NoteFailedSave();
     return false;
   }
-  // Through a symbolic link the file it points to is written; the link stays.
+  // Through a symbolic link the file it points to is written and the link stays; links that
+  // point round in a loop name no file, and are refused rather than replaced.
   const std::string real = FollowLinks(target);
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) {
+  struct stat end {};
+  const bool endlessLink = ::lstat(real.c_str(), &end) == 0 && S_ISLNK(end.st_mode);
+  if ((exists && S_ISDIR(old.st_mode)) || endlessLink) {
     ShowWarning(40, " " + target);
     NoteFailedSave();
     return false;

@@ -81,17 +81,24 @@ void NewLineKey(EditWindow& window) {
     file.CursorCol = 1;
   } else if (RefusedAtLineLimit(window, 1)) {
     return;
-  } else if (OnlyBlanksFrom(file.CurLine, file.CursorCol)) {
-    OpenLineBelow(window);
+  } else if (!OpenLineBelowRecorded(window, "New line")) {
     Session.LastUndoLine = file.CurLine;
-    RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', "New line",
-               CursorLineNumberText(window));
-  } else {
-    // The split line and the line it gives are one record: undo puts the old line back.
-    RecordUndo(window.FileSerial, file.CurLine, nullptr, 'X', "Line split",
-               CursorLineNumberText(window));
-    MarkEdited(window, file.CurLine);
-    OpenLineBelow(window);
   }
   BringColumnIntoView(file, 1);
+}
+
+bool OpenLineBelowRecorded(EditWindow& window, std::string_view description) {
+  FileRec& file = window.File;
+  if (OnlyBlanksFrom(file.CurLine, file.CursorCol)) {
+    OpenLineBelow(window);
+    RecordUndo(window.FileSerial, file.CurLine, file.CurLine, 'D', description,
+               CursorLineNumberText(window));
+    return false;
+  }
+  // The split line and the line it gives are one record: undo puts the old line back.
+  RecordUndo(window.FileSerial, file.CurLine, nullptr, 'X', "Line split",
+             CursorLineNumberText(window));
+  MarkEdited(window, file.CurLine);
+  OpenLineBelow(window);
+  return true;
 }

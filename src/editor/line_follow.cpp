@@ -28,16 +28,16 @@ void RemoveBlock() {
 
 void ShiftBlockEnds(WindowHandle window, LineRec* line, int afterCol, int delta) {
   if (BlockBeginsOn(window, line) && Session.BlockBeginCol > afterCol)
-    Session.BlockBeginCol = std::max(1, Session.BlockBeginCol + delta);
+    Session.BlockBeginCol = std::clamp(Session.BlockBeginCol + delta, 1, kMaxLineLength + 1);
   if (BlockEndsOn(window, line) && Session.BlockEndCol > afterCol)
-    Session.BlockEndCol = std::max(1, Session.BlockEndCol + delta);
+    Session.BlockEndCol = std::clamp(Session.BlockEndCol + delta, 1, kMaxLineLength + 1);
 }
 
 void ShiftMarkers(WindowHandle window, LineRec* line, int fromCol, int delta) {
   if (!(line->Flags & kFlagMarker)) return;
   for (MarkerEntry& m : Session.MarkerTable)
     if (m.Window == window && m.Line == line && m.Col >= fromCol)
-      m.Col = std::max(1, m.Col + delta);
+      m.Col = std::clamp(m.Col + delta, 1, kMaxLineLength);
 }
 
 void ClampMarkers(WindowHandle window, LineRec* line, int afterCol, int col) {

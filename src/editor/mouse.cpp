@@ -51,18 +51,21 @@ Cell CellAt(const FileRec& file, int x, int y) {
   const int lineHeight = std::max(file.LineHeight, 1);
   const int row = (y >= 0 ? y / lineHeight : -((-y + lineHeight - 1) / lineHeight)) + 1;
   const int col = (x - file.TextLeft) / std::max(file.CharWidth, 1) + file.LeftCol;
-  return {ScreenRow(row), TextCol(std::max(col, 1))};
+  // Right of the last column a line can have, the mouse stands on that column.
+  return {ScreenRow(row), TextCol(std::clamp(col, 1, kMaxLineLength))};
 }
 
 void MouseDown(EditWindow& window, int x, int y) {
   FileRec& file = window.File;
+  // Wherever the press falls (the margin, or during a pan), a drag that follows starts here.
+  const Cell cell = CellAt(file, x, y);
+  Session.MouseRow = cell.Row.Value;
+  Session.MouseCol = cell.Col.Value;
+  Session.DragLine = nullptr;
   if (Session.SpinRow != 0) {
-    Session.DragLine = nullptr;
     Session.MouseAnchor = 0;
     return;
   }
-  const Cell cell = CellAt(file, x, y);
-  Session.MouseRow = cell.Row.Value;
   if (x < file.TextLeft) {
     if (file.TrimLevel == 0) return;
     const size_t index = static_cast<size_t>(Session.MouseRow - 1);
@@ -70,8 +73,6 @@ void MouseDown(EditWindow& window, int x, int y) {
       ShowTrimInfo(window, file.RowCache[index], y);
     return;
   }
-  Session.MouseCol = cell.Col.Value;
-  Session.DragLine = nullptr;
 }
 
 void MouseDrag(EditWindow& window, int x, int y) {

@@ -19,7 +19,7 @@ inline constexpr int kDragLeft = 5;
 inline constexpr int kDragRight = 6;
 
 // The cell under a pixel of the client area: rows above the window are 0 or less, and columns
-// are at least 1.
+// lie in 1..255.
 Cell CellAt(const FileRec& file, int x, int y);
 
 // Pixel coordinates are relative to the client area.

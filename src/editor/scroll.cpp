@@ -30,10 +30,11 @@ void FollowCursorRow(EditWindow& window) {
   PlaceCursor(window);
 }
 
-void GoToPosition(EditWindow& window, LineRec* line, int col) {
+void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo) {
   if (Session.ActiveEdit != &window) TheFrontEnd().ActivateWindow(window);
   FileRec& file = window.File;
-  SetCursorLine(file, line, LineNumberOf(line));
+  // Undo records carry the cursor line's number, so it must follow the jump.
+  SetCursorLine(file, line, lineNo > 0 ? lineNo : LineNumberOf(line));
   if (RowOf(file, line)) {
     file.CursorRow = RowNumberOf(file, line).Value;
   } else {

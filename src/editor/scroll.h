@@ -10,8 +10,9 @@ class EditWindow;
 void FollowCursorRow(EditWindow& window);
 
 // Brings window forward (through the front end) and puts the cursor on line, column col: on its
-// row when shown, else with line as the top line.
-void GoToPosition(EditWindow& window, LineRec* line, int col);
+// row when shown, else with line as the top line. lineNo, when known, is the line's number (it is
+// counted otherwise).
+void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo = 0);
 
 // Scrolls sideways so that a found text of len characters and pixelWidth pixels, starting at the
 // cursor column (atCursor) or ending there, is in view.

@@ -215,6 +215,8 @@ void Undo(bool apply) {
       return;
     }
     if (!ApplyRecord(store, *window, header, at)) break;
+    // A chain that goes on in another window leaves this one's rows to be rebuilt now.
+    if (changed && changed != window) Refresh(*changed, true);
     changed = window;
     if (!ChainsToOlder(header) || !NextRecord(store)) break;
   }

@@ -1,8 +1,10 @@
 // Choosing and starting the web browser.
 #include "mainwin/browser.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "core/message_table.h"
 #include "core/session_options.h"
@@ -11,6 +13,11 @@
 
 namespace {
 
+// What the options file keeps when the user would not choose a browser: still no browser.
+constexpr std::string_view kDeclined = "nil declined";
+constexpr const char* kCommonBrowsers[] = {"xdg-open", "sensible-browser", "x-www-browser",
+                                           "firefox", "chromium"};
+
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -18,6 +25,14 @@ bool IsFile(const std::string& path) {
 
 bool NoBrowserChosen(const std::string& command) {
   return command.empty() || command.starts_with("nil");
+}
+
+bool IsProgram(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::is_regular_file(status) &&
+         (status.permissions() & std::filesystem::perms::others_exec) !=
+             std::filesystem::perms::none;
 }
 
 } // namespace
@@ -70,7 +85,8 @@ bool SelectBrowser(bool required) {
   FilePickRequest request;
   request.Caption = "  Selection of preferred web page browser (to view HTML code)";
   request.Folder = "/usr/bin/";
-  request.Name = "xdg-open";
+  const char* path = std::getenv("PATH");
+  request.Name = DefaultBrowserProgram(path ? path : "");
   request.Filters = {{"Executable Files", "*"}};
   const std::optional<std::string> chosen = TheDialogs().PickFile(request);
   if (!chosen) {
@@ -84,6 +100,36 @@ bool SelectBrowser(bool required) {
   }
   Session.BrowserCommand = *chosen + " " + parameters;
   return IsFile(*chosen);
+}
+
+std::string DefaultBrowserProgram(const std::string& searchPath) {
+  for (const char* name : kCommonBrowsers) {
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+      size_t end = searchPath.find(':', start);
+      if (end == std::string::npos) end = searchPath.size();
+      const std::string folder = searchPath.substr(start, end - start);
+      if (!folder.empty()) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+        if (IsProgram(candidate)) return candidate.string();
+      }
+      start = end + 1;
+    }
+  }
+  return {};
+}
+
+bool BrowserDeclined() {
+  return Session.BrowserCommand.starts_with(kDeclined);
+}
+
+void CheckBrowserAtStart(const std::string& searchPath) {
+  if (BrowserExists() || BrowserDeclined()) return;
+  if (const std::string opener = DefaultBrowserProgram(searchPath); !opener.empty()) {
+    Session.BrowserCommand = opener + " **";
+    return;
+  }
+  if (!SelectBrowser(true) && !BrowserExists()) Session.BrowserCommand = kDeclined;
 }
 
 bool LaunchPage(const std::string& page) {

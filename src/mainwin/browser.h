@@ -15,5 +15,14 @@ std::vector<std::string> BrowserArgumentsFor(const std::string& command, const s
 // Asks for a browser where needed (required: only when the chosen one is gone). True when a
 // usable browser program exists afterwards.
 bool SelectBrowser(bool required);
+// The desktop's default opener, else the first of a few common browsers, found in the folders of
+// searchPath (a PATH value); empty when none is installed.
+std::string DefaultBrowserProgram(const std::string& searchPath);
+// The browser check of the first start: takes the default opener when no usable browser is
+// chosen, asks only when none is installed, and remembers a refusal so that later starts ask no
+// more (help and page preview still ask).
+void CheckBrowserAtStart(const std::string& searchPath);
+// Whether the user refused to choose a browser at an earlier start.
+bool BrowserDeclined();
 // Starts the browser on the page without waiting; false when no browser could be started.
 bool LaunchPage(const std::string& page);

@@ -14,10 +14,12 @@
 #include "mainwin/about_box.h"
 #include "mainwin/clipboard_viewer.h"
 #include "mainwin/file_dialog_model.h"
+#include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
+#include "mainwin/toolbar.h"
 
 namespace {
 
@@ -72,7 +74,12 @@ void OpenChild() {
 
 void NewChild() {
   NewFileForm form;
-  if (RunNewFileDialog(form) == kNewFileOk) OpenEditWindow(false);
+  if (RunNewFileDialog(form) != kNewFileOk || !OpenEditWindow(false)) return;
+  // A new file is typed from scratch: the assist line's keys help with that.
+  if (!Toolbar.AssistOn) {
+    ToggleAssistLine();
+    KeepAsBaseline();
+  }
 }
 
 std::string AboutCaption() {

@@ -1,6 +1,7 @@
 // The first timer tick of a session.
 #include "mainwin/first_tick.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "mainwin/browser.h"
@@ -12,7 +13,8 @@ void FirstTick() {
   MainWindow.FirstTickDone = true;
   if (MainWindow.MenuStage == HiddenMenuStage::StartUp)
     MainWindow.MenuStage = HiddenMenuStage::Ready;
-  if (!BrowserExists()) SelectBrowser(true);
+  const char* path = std::getenv("PATH");
+  CheckBrowserAtStart(path ? path : "");
   for (const std::string& name : MainWindow.CommandLineFiles) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(name, ec)) continue;

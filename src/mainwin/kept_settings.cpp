@@ -19,6 +19,8 @@ constexpr std::string_view kSaveOptionsQuestion =
 void RunInWindow(EditWindow& window, std::string_view code) {
   RunKeepingSettings(&window, code);
 }
+// What the running user command started from; a change the program makes on its own moves it.
+KeptSettings* baseline = nullptr;
 } // namespace
 
 KeptSettings CurrentKeptSettings() {
@@ -34,17 +36,24 @@ KeptSettings CurrentKeptSettings() {
 }
 
 void RunKeepingSettings(EditWindow* window, std::string_view code) {
-  const KeptSettings before = CurrentKeptSettings();
+  KeptSettings before = CurrentKeptSettings();
+  KeptSettings* outer = baseline;
+  baseline = &before;
   if (window) {
     RunCommand(*window, code);
   } else {
     const std::string windowless(code);
     if (!RunWindowlessDialogCode(windowless)) RunWindowlessToggle(windowless);
   }
+  baseline = outer;
   if (MainWindow.SaveOptionsOnClose || CurrentKeptSettings() == before) return;
   if (TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNo, kSaveOptionsQuestion) ==
       BoxAnswer::Yes)
     MainWindow.SaveOptionsOnClose = true;
+}
+
+void KeepAsBaseline() {
+  if (baseline) *baseline = CurrentKeptSettings();
 }
 
 void InstallSaveOptionsQuestion() {

@@ -25,6 +25,9 @@ KeptSettings CurrentKeptSettings();
 // no window. When the code changed a kept setting while "Save &Options on Close" is not checked,
 // asks whether the change becomes the new default; Yes checks "Save &Options on Close".
 void RunKeepingSettings(EditWindow* window, std::string_view code);
+// Takes the settings as they are now as what the running command started from: a change the
+// program makes on its own, not the user's choice, asks nothing.
+void KeepAsBaseline();
 // Makes the dispatcher run every code through RunKeepingSettings; called once at start-up, after
 // the command families.
 void InstallSaveOptionsQuestion();

@@ -9,6 +9,8 @@
 #include "mainwin/alt_bar_panel.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
+#include "mainwin/find_commands.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
@@ -29,6 +31,8 @@ void StartSession(const std::string& programPath) {
   InstallSessionCommands();
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
+  CreateFindDialog();
+  InstallFindCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {

@@ -66,6 +66,8 @@ FileDialogWidget::FileDialogWidget(FileDialogForm& form, QWidget* parent)
   PreviewButton = new QPushButton("&Preview...", this);
   PreviewButton->setObjectName("cmdPreview");
   PreviewButton->setToolTip("Toggle preview selected file ON/OFF");
+  // No button takes Enter: it belongs to the name field.
+  PreviewButton->setAutoDefault(false);
   DefDir = new QPushButton(this);
   DefDir->setObjectName("cmdDefDir");
   DefDir->setToolTip("Toggle between default & other directory / Define currently selected "
@@ -128,10 +130,12 @@ FileDialogWidget::FileDialogWidget(FileDialogForm& form, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &FileDialogWidget::Ok);
   connect(cancel, &QPushButton::clicked, this, &FileDialogWidget::Cancel);
   connect(help, &QPushButton::clicked, this, [this] { FormHelp(Form.HelpNumber); });
+  // Enter in the name field opens the named file; a mask only lists the files it matches.
   connect(Name, &QLineEdit::returnPressed, this, [this] {
     TakeName();
     ApplyNameField(Form);
     Refresh();
+    if (!Form.Name.empty() && Form.Name.find_first_of("*?") == std::string::npos) Ok();
   });
   connect(Name, &QLineEdit::editingFinished, this, [this] {
     TakeName();

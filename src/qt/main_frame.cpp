@@ -26,6 +26,7 @@
 #include "qt/assist_line_widget.h"
 #include "qt/edit_child.h"
 #include "qt/menu_bar.h"
+#include "qt/start_picture.h"
 #include "qt/toolbar_widget.h"
 
 namespace {
@@ -108,11 +109,12 @@ void MainFrame::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (MainWindow.Stage != StartupStage::Launched) return;
   ActivateMainWindow();
-  // The header picture fills the window until the first file opens.
-  const QPixmap header(QString::fromLocal8Bit(Session.ProgramFolder + "QV_Hdr.bmp"));
+  // The start picture fills the window until the first file opens.
+  const QPixmap header = StartPicture(Session.ProgramFolder, area_->viewport()->size());
   if (!header.isNull()) {
-    area_->setBackground(header.scaled(area_->size(), Qt::KeepAspectRatio));
+    area_->setBackground(header);
     showsHeader_ = true;
+    area_->viewport()->installEventFilter(this);
   }
   pellorand_->start();
   // The first tick opens the command-line files: it runs as soon as the window is up.
@@ -218,6 +220,8 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
       std::_Exit(0);
     });
   }
+  if (showsHeader_ && watched == area_->viewport() && event->type() == QEvent::Resize)
+    area_->setBackground(StartPicture(Session.ProgramFolder, area_->viewport()->size()));
   if (watched == tabs_ && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const int index = tabs_->tabAt(mouse->position().toPoint());

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "commands/command_table.h"
 #include "core/file_rec.h"
@@ -16,11 +17,13 @@
 #include "mainwin/developer_list.h"
 #include "mainwin/floating_panel.h"
 #include "mainwin/toolbar.h"
+#include "qt/toolbar_icons.h"
 
 namespace {
-constexpr int kButtonSize = 22;
-constexpr int kFloatWidth = 365 + 275; // wide enough for the right section below the others
-constexpr int kFloatHeight = 55;
+constexpr int kButtonSize = 24;
+constexpr int kIconSize = 18;
+constexpr int kGap = 4;
+constexpr int kSmallFontPixels = 10;
 
 QString Text(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,9 +37,17 @@ bool IsSpeedButton(std::string_view name) {
   return name.starts_with("spd");
 }
 
-// Two-letter picture stand-ins: the button's code.
-QString Face(const ToolbarControl& control) {
-  return control.Caption.empty() ? Text(control.Code) : Text(control.Caption);
+QFont SmallFont(const QFont& base) {
+  QFont small(base);
+  small.setPixelSize(kSmallFontPixels);
+  return small;
+}
+
+// The two small push buttons at the bar's right end, one above the other.
+void StackButtons(QPushButton* upper, QPushButton* lower, int x) {
+  const int width = std::max(upper->sizeHint().width(), lower->sizeHint().width());
+  upper->setGeometry(x, 1, width, kToolbarHeight / 2 - 1);
+  lower->setGeometry(x, kToolbarHeight / 2, width, kToolbarHeight / 2 - 1);
 }
 } // namespace
 
@@ -52,69 +63,93 @@ ToolbarWidget::ToolbarWidget(QWidget* parent)
   float_->setFrameShadow(QFrame::Raised);
   float_->setAutoFillBackground(true);
   float_->setPalette(palette());
-  float_->resize(kFloatWidth, kFloatHeight);
   float_->setCursor(Qt::SizeAllCursor);
+  float_->setToolTip(QStringLiteral("Left-button drag to required location"));
   float_->installEventFilter(this);
   float_->hide();
 
-  left_ = AddSection(this, LeftSectionControls(), 156);
+  left_ = AddSection(this, LeftSectionControls());
   centre_ = new QWidget(this);
-  centre_->resize(205, kButtonSize + 4);
-  html_ = AddSection(centre_, HtmlPanelControls(), 205);
-  code_ = AddSection(centre_, CodePanelControls(), 205);
-  right_ = AddSection(this, RightSectionControls(), 275 + 160);
+  html_ = AddSection(centre_, HtmlPanelControls());
+  code_ = AddSection(centre_, CodePanelControls());
+  centre_->resize(std::max(html_->width(), code_->width()), kToolbarHeight);
+  right_ = AddSection(this, RightSectionControls());
 
   floatButton_->setObjectName(QStringLiteral("cmdAFAFFloatTool"));
   assistButton_->setObjectName(QStringLiteral("cmdaHaHNoAssist"));
+  // Sized for the longer of their two captions.
+  floatButton_->setText(QStringLiteral("Float Toolbar"));
+  assistButton_->setText(QStringLiteral("Show Assist"));
   for (QPushButton* button : {floatButton_, assistButton_}) {
     button->setFocusPolicy(Qt::NoFocus);
-    button->resize(80, kButtonSize);
+    button->setFont(SmallFont(font()));
     const std::string code = button->objectName().mid(3, 2).toStdString();
     connect(button, &QPushButton::clicked, this, [this, code] { emit CodeClicked(code); });
+  }
+  StackButtons(floatButton_, assistButton_, 0);
+
+  for (QLabel** label : {&dragLeft_, &dragRight_}) {
+    *label = new QLabel(QStringLiteral("Click-Drag"), float_);
+    (*label)->setFont(SmallFont(font()));
+    (*label)->setAlignment(Qt::AlignCenter);
+    (*label)->resize((*label)->sizeHint().width() + 4, kButtonSize);
   }
   auto* fixed = new QPushButton(QStringLiteral("Fixed"), float_);
   fixed->setObjectName(QStringLiteral("cmdAFAFFixedL"));
   auto* hide = new QPushButton(QStringLiteral("Hide"), float_);
   hide->setObjectName(QStringLiteral("cmdAHAHHide"));
-  fixed->setGeometry(1, 28, 44, 24);
-  hide->setGeometry(kFloatWidth - 46, 1, 44, 24);
   fixed->setToolTip(QStringLiteral(
       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"));
   for (QPushButton* button : {fixed, hide}) {
     button->setFocusPolicy(Qt::NoFocus);
+    button->resize(std::max(button->sizeHint().width(), 44), kButtonSize);
     const std::string code = button->objectName().mid(3, 2).toStdString();
     connect(button, &QPushButton::clicked, this, [this, code] { emit CodeClicked(code); });
     controls_[button->objectName().toStdString()] = button;
   }
+  fixedButton_ = fixed;
+  hideButton_ = hide;
   controls_["cmdAFAFFloatTool"] = floatButton_;
   controls_["cmdaHaHNoAssist"] = assistButton_;
+  setMinimumWidth(left_->width() + centre_->width() + right_->width() + floatButton_->width() +
+                  4 * kGap);
   Refresh();
 }
 
-QWidget* ToolbarWidget::AddSection(QWidget* parent, std::span<const ToolbarControl> controls,
-                                   int width) {
+QWidget* ToolbarWidget::AddSection(QWidget* parent, std::span<const ToolbarControl> controls) {
   auto* section = new QWidget(parent);
   int x = 0;
+  int boxes = 0;     // check boxes stand two to a column
+  int boxColumn = 0; // the width of the column being filled
   for (const ToolbarControl& control : controls) {
     const std::string name(control.Name);
     QWidget* widget = nullptr;
     if (name == "lstiBDeveloper") {
       developers_ = new QComboBox(section);
-      developers_->setToolTip(QStringLiteral("Developer name"));
-      developers_->resize(90, kButtonSize);
+      developers_->setToolTip(Text(control.Caption));
+      developers_->setPlaceholderText(Text(control.Caption));
+      developers_->resize(110, kButtonSize);
       connect(developers_, &QComboBox::activated, this, [](int index) { PickDeveloper(index); });
       widget = developers_;
     } else if (IsCheckBox(name)) {
-      auto* box = new QCheckBox(Face(control), section);
-      box->resize(box->sizeHint().width(), kButtonSize);
+      auto* box = new QCheckBox(Text(control.Caption), section);
+      box->setFont(SmallFont(font()));
+      box->resize(box->sizeHint().width(), kToolbarHeight / 2);
       const std::string code(control.Code);
       // The click turns the option once; the command then sets the box from the option.
       connect(box, &QCheckBox::clicked, this, [this, code] { emit CodeClicked(code); });
       widget = box;
     } else {
       auto* button = new QToolButton(section);
-      button->setText(Face(control));
-      button->resize(name.starts_with("cmd") ? 30 : kButtonSize, kButtonSize);
+      const QIcon icon = ToolbarIcon(control.Name);
+      if (icon.isNull()) {
+        button->setText(Text(control.Caption));
+        button->resize(std::max(button->sizeHint().width(), 20), kButtonSize);
+      } else {
+        button->setIcon(icon);
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->resize(kButtonSize, kButtonSize);
+      }
       button->installEventFilter(this);
       const std::string code(control.Code);
       connect(button, &QToolButton::clicked, this, [this, code] { emit CodeClicked(code); });
@@ -122,12 +157,22 @@ QWidget* ToolbarWidget::AddSection(QWidget* parent, std::span<const ToolbarContr
     }
     widget->setObjectName(Text(control.Name));
     widget->setFocusPolicy(Qt::NoFocus);
-    widget->move(x, 2);
-    x += widget->width() + 1;
+    if (IsCheckBox(name)) {
+      const bool upper = boxes++ % 2 == 0;
+      if (upper) {
+        x += boxColumn;
+        boxColumn = 0;
+      }
+      widget->move(x, upper ? 0 : kToolbarHeight / 2);
+      boxColumn = std::max(boxColumn, widget->width() + 2);
+    } else {
+      widget->move(x, (kToolbarHeight - widget->height()) / 2);
+      x += widget->width() + 1;
+    }
     controls_[name] = widget;
     byWidget_[widget] = &control;
   }
-  section->resize(std::max(width, x), kButtonSize + 4);
+  section->resize(x + boxColumn, kToolbarHeight);
   return section;
 }
 
@@ -141,9 +186,24 @@ void ToolbarWidget::Refresh() {
   QWidget* host = t.Floating ? static_cast<QWidget*>(float_) : this;
   for (QWidget* section : {left_, centre_, right_})
     if (section->parentWidget() != host) section->setParent(host);
-  left_->move(t.Left.X, t.Left.Y);
-  centre_->move(t.Centre.X, t.Centre.Y);
-  right_->move(t.Right.X, t.Right.Y);
+  // The sections keep the model's order; each stands clear of the one before it.
+  if (t.Floating) {
+    dragLeft_->move(1, 1);
+    left_->move(dragLeft_->width() + 2, 1);
+    centre_->move(left_->x() + left_->width() + kGap, 1);
+    hideButton_->move(centre_->x() + centre_->width() + kGap, 1);
+    fixedButton_->move(1, kToolbarHeight + 1);
+    right_->move(fixedButton_->width() + kGap, kToolbarHeight + 1);
+    dragRight_->move(right_->x() + right_->width() + kGap, kToolbarHeight + 1);
+    const int width =
+        std::max(hideButton_->x() + hideButton_->width(), dragRight_->x() + dragRight_->width()) +
+        2;
+    float_->resize(width, 2 * kToolbarHeight + 2);
+  } else {
+    left_->move(0, 0);
+    centre_->move(left_->width() + kGap, 0);
+    right_->move(centre_->x() + centre_->width() + kGap, 0);
+  }
   for (QWidget* section : {left_, centre_, right_})
     section->show();
   html_->setVisible(t.HtmlPanel);
@@ -155,8 +215,7 @@ void ToolbarWidget::Refresh() {
 
   floatButton_->setText(Text(t.FloatButtonCaption));
   assistButton_->setText(Text(t.AssistButtonCaption));
-  floatButton_->move(width() - 2 * 82, 2);
-  assistButton_->move(width() - 82, 2);
+  PlaceEndButtons();
 
   for (std::string_view name : FlatSpeedButtons())
     if (auto* button = qobject_cast<QToolButton*>(Control(std::string(name))))
@@ -187,6 +246,19 @@ void ToolbarWidget::Refresh() {
   for (const std::string& name : Session.DeveloperList)
     developers_->addItem(QString::fromLatin1(name));
   developers_->setCurrentIndex(DeveloperBox.Shown);
+}
+
+void ToolbarWidget::PlaceEndButtons() {
+  // At the right end, but never over the right section.
+  const int x = Toolbar.Floating ? width() - floatButton_->width() - 2
+                                 : std::max(width() - floatButton_->width() - 2,
+                                            right_->x() + right_->width() + kGap);
+  StackButtons(floatButton_, assistButton_, x);
+}
+
+void ToolbarWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceEndButtons();
 }
 
 bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QToolButton;
 struct ToolbarControl;
@@ -33,10 +34,13 @@ signals:
   void HelpRequested(int helpNumber);
 
 protected:
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QWidget* AddSection(QWidget* parent, std::span<const ToolbarControl> controls, int width);
+  void PlaceEndButtons();
+  // A section's controls side by side, check boxes two to a column; sized to hold them.
+  QWidget* AddSection(QWidget* parent, std::span<const ToolbarControl> controls);
   QWidget* left_;
   QWidget* centre_;
   QWidget* html_;
@@ -45,6 +49,10 @@ private:
   QFrame* float_;
   QPushButton* floatButton_;
   QPushButton* assistButton_;
+  QPushButton* fixedButton_;
+  QPushButton* hideButton_;
+  QLabel* dragLeft_;
+  QLabel* dragRight_;
   QComboBox* developers_;
   std::map<std::string, QWidget*> controls_;
   std::map<QObject*, const ToolbarControl*> byWidget_;

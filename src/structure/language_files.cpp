@@ -116,17 +116,19 @@ void ParseDefinitionFile(LanguageDef& def, std::string_view text) {
   def.LanguageName.clear();
   def.VersionDetails.clear();
   def.Comments.clear();
+  def.Syntax.clear();
   ParseFormatLine(def, {});
 
   std::vector<std::string_view> fields;
   size_t pos = 0;
   std::string_view field;
-  while (fields.size() < 5 && TakeUntil(text, pos, kDefinitionSeparator, field))
+  while (fields.size() < 6 && TakeUntil(text, pos, kDefinitionSeparator, field))
     fields.push_back(field);
   if (fields.size() > 1) ParseFormatLine(def, fields[1]);
   if (fields.size() > 2) def.LanguageName = fields[2];
   if (fields.size() > 3) def.VersionDetails = fields[3];
   if (fields.size() > 4) def.Comments = fields[4];
+  if (fields.size() > 5) def.Syntax = fields[5];
   if (fields.empty()) return;
 
   // "/b" contStart "/e" contEnd "/c" contColumn "/q" quote "/t" terminator singles
@@ -157,6 +159,8 @@ std::string FormatDefinitionFile(const LanguageDef& def) {
   out += def.Singles + sep;
   out += FormatFormatLine(def) + sep;
   out += def.LanguageName + sep + def.VersionDetails + sep + def.Comments + sep;
+  // Without further rules the file keeps the five fields of the first layout.
+  if (!def.Syntax.empty()) out += def.Syntax + sep;
   return out;
 }
 

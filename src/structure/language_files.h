@@ -13,7 +13,8 @@ inline constexpr std::string_view kDefinitionSeparator = "####";
 void ParseTemplateFile(LanguageDef& def, std::string_view text);
 std::string FormatTemplateFile(const LanguageDef& def);
 
-// Fills the definition fields from a whole definition file, whose fields end in "####".
+// Fills the definition fields from a whole definition file, whose fields end in "####". A sixth
+// field, which files of the first layout lack, holds the further syntax rules.
 void ParseDefinitionFile(LanguageDef& def, std::string_view text);
 std::string FormatDefinitionFile(const LanguageDef& def);
 

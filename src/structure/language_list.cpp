@@ -84,6 +84,8 @@ std::string LanguageKeyOf(std::string_view fileName) {
   const size_t slash = fileName.rfind('/');
   const std::string_view base =
       slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  // make's files are known by their name, not by an extension.
+  if (strcasecmp(std::string(base).c_str(), "makefile") == 0 || base == "GNUmakefile") return "mak";
   const size_t dot = base.rfind('.');
   // A leading dot names a hidden file, not an extension.
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return "nil";

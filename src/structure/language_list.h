@@ -15,7 +15,8 @@ LanguageDef* LanguageAt(int index);
 
 // The index of the record for the file's type, or -1 while no window of that type has one.
 int FindLanguage(std::string_view fileName);
-// The key of a file name: its extension without the dot, cut to 3 characters; "nil" for none.
+// The key of a file name: its extension without the dot, cut to 3 characters; "nil" for none,
+// but "mak" for a makefile ("Makefile", "makefile", "GNUmakefile").
 std::string LanguageKeyOf(std::string_view fileName);
 
 // Gives the window (through its stored index) the record of its file's type, loading a new one

@@ -1,6 +1,7 @@
 // Sorts the lines of a treeing pass into statements, spacers and continuations.
 #include "structure/line_classifier.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/line_rec.h"
@@ -67,6 +68,21 @@ int FindInList(const std::string& list, const std::string& word) {
   return found;
 }
 
+bool InWords(const std::vector<std::string>& words, std::string_view word) {
+  for (const std::string& w : words)
+    if (SameIgnoringCase(w, word)) return true;
+  return false;
+}
+
+// The word that ends at column last, or nothing when no word ends there.
+std::string_view LastWord(const LineRec* line, int last) {
+  int start = last;
+  while (start > 1 && IsWordChar(CharAt(line, start - 1)))
+    --start;
+  if (last < 1 || !IsWordChar(CharAt(line, last))) return {};
+  return TextOf(line).substr(start - 1, last - start + 1);
+}
+
 } // namespace
 
 TreeLanguage::TreeLanguage(const LanguageDef& def)
@@ -77,6 +93,15 @@ TreeLanguage::TreeLanguage(const LanguageDef& def)
   CommentEnd.erase(0, CommentEnd.find_first_not_of(' ') == std::string::npos
                           ? CommentEnd.size()
                           : CommentEnd.find_first_not_of(' '));
+  Syntax = ParseSyntax(def.Syntax);
+  if (!Syntax.Scanned) return;
+  if (CommentColumn == 0 && !CommentStart.empty())
+    Syntax.Comments.push_back({CommentStart, CommentEnd, false});
+  // "--[[" must be tried before "--", and three quotes before one.
+  std::stable_sort(
+      Syntax.Comments.begin(), Syntax.Comments.end(),
+      [](const CommentForm& a, const CommentForm& b) { return a.Start.size() > b.Start.size(); });
+  if (!Syntax.QuotesGiven && def.QuoteChar != ' ') Syntax.Quotes = std::string(1, def.QuoteChar);
 }
 
 bool LineClassifier::EndsWith(const LineRec* line, int last, const std::string& tail) const {
@@ -86,6 +111,7 @@ bool LineClassifier::EndsWith(const LineRec* line, int last, const std::string& 
 }
 
 LineClass LineClassifier::Classify(const LineRec* line, int indent) {
+  if (lang_.Syntax.Scanned) return ClassifyScanned(line, indent);
   if (indent == 0) return kClassSpacer;
   int last = Length(line);
   while (last > 0 && (CharAt(line, last) == ' ' || IsTrailingDrawChar(CharAt(line, last))))
@@ -146,4 +172,126 @@ void LineClassifier::ApplyTerminator(const LineRec* line, int indent, int last, 
   } else if (found == 0 && pending_.empty()) {
     pending_.push_back('u');
   }
+}
+
+// A definition with further rules: the line's code is scanned, so that comments and strings are
+// told apart wherever they stand, block comments end where their end stands, brackets left open
+// continue the statement, and directives and here-documents keep out of the tree.
+LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
+  if (!scan_.HereWord.empty()) {
+    if (indent == 0) return kClassSpacer;
+    int last = Length(line);
+    while (last > indent && CharAt(line, last) == ' ')
+      --last;
+    if (TextOf(line).substr(indent - 1, last - indent + 1) == scan_.HereWord)
+      scan_.HereWord.clear();
+    return kClassContinuation;
+  }
+  if (indent == 0) {
+    directiveNext_ = false;
+    return kClassSpacer;
+  }
+  const uint8_t* text = line->Text;
+  const int length = Length(line);
+  const std::string& prefix = lang_.Syntax.Directive;
+  const bool directive =
+      directiveNext_ || (scan_.OpenComment < 0 && !prefix.empty() &&
+                         TextOf(line).substr(indent - 1, prefix.size()) == prefix);
+  if (!directive && scan_.OpenComment < 0 && !scanner_.CommentAt(text, length, indent))
+    DropStrayBrackets(line, indent);
+  LineClass cls = kClassStatement;
+  const uint8_t c = CharAt(line, indent);
+  if (c == 1 || c == 2 || c == 14) {
+    cls = kClassContinuation;
+  } else if (c == kTreeStop) {
+    cls = kClassDeeper;
+  } else if (contNext_ || InsideBrackets() ||
+             (!lang_.Syntax.ContWords.empty() &&
+              InWords(lang_.Syntax.ContWords, StatementWord(line, indent)))) {
+    cls = kClassContinuation;
+  } else if (lang_.ContColumn > 0) {
+    if (lang_.ContColumn <= length && !IsBlankAt(line, lang_.ContColumn)) cls = kClassContinuation;
+  } else if (!lang_.ContStart.empty() &&
+             lang_.ContStart.find(static_cast<char>(c)) != std::string::npos) {
+    cls = kClassContinuation;
+  }
+  // Brackets belong to the statement a continuation line continues.
+  const int owner = cls == kClassStatement ? indent : statementIndent_;
+  const LineCode code = scanner_.Scan(text, length, owner, !directive, scan_);
+  if (directive) {
+    directiveNext_ = code.HasCode && CharAt(line, code.LastCode) == '\\';
+    return kClassSpacer;
+  }
+  if (!code.HasCode) return kClassSpacer;
+  if (lang_.CommentColumn > 0 && !lang_.CommentStart.empty() && lang_.CommentColumn <= length &&
+      CharAt(line, lang_.CommentColumn) == static_cast<uint8_t>(lang_.CommentStart[0]))
+    return kClassSpacer;
+  if (cls == kClassStatement) statementIndent_ = indent;
+  if (lang_.Terminator != ' ') ApplyBlockWords(line, indent, code.LastCode, cls);
+  if (pending_.empty()) contNext_ = EndsContinued(line, code.LastCode);
+  return cls;
+}
+
+// Inside an open bracket of the continuing kinds, or one that had more on its line: a '{' that
+// ends its line opens a block of statements, one followed by more is a list that runs on.
+bool LineClassifier::InsideBrackets() const {
+  if (scan_.Brackets.empty()) return false;
+  const ScanState::Bracket& inner = scan_.Brackets.back();
+  return !inner.EndsLine || lang_.Syntax.ContBrackets.find(inner.Open) != std::string::npos;
+}
+
+// Brackets opened on lines indented at least as deep as this one, which does not close them,
+// were stray: a statement that runs on is indented deeper than where it began.
+void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
+  const uint8_t c = CharAt(line, indent);
+  const bool closes = c == ')' || c == ']' || c == '}';
+  while (!scan_.Brackets.empty()) {
+    const int opened = scan_.Brackets.back().Indent;
+    if (opened < indent || (opened == indent && closes)) break;
+    scan_.Brackets.pop_back();
+  }
+}
+
+bool LineClassifier::EndsContinued(const LineRec* line, int last) const {
+  if (last == 0) return false;
+  if (lang_.ContEnd.find(static_cast<char>(CharAt(line, last))) != std::string::npos) return true;
+  // A doubled operator is another operator: "++" does not end like "+".
+  for (const std::string& ending : lang_.Syntax.ContEndings) {
+    const int before = last - static_cast<int>(ending.size());
+    if (EndsWith(line, last, ending) &&
+        (before < 1 || CharAt(line, before) != static_cast<uint8_t>(ending[0])))
+      return true;
+  }
+  return false;
+}
+
+// The terminator rules with block words: a line that starts or ends with one opens a block, so
+// the statements under it are nodes; one that starts with one also ends an unfinished statement
+// above it. Any other line that is not terminated leaves its statement unfinished.
+void LineClassifier::ApplyBlockWords(const LineRec* line, int indent, int last, LineClass& cls) {
+  const std::vector<std::string>& words = lang_.Syntax.BlockWords;
+  const std::string first = StatementWord(line, indent);
+  const bool firstOpens = InWords(words, first);
+  const bool lastOpens = InWords(words, LastWord(line, last));
+  const auto unfinished = [this] { return !pending_.empty() && pending_.back() == 'u'; };
+  const auto push = [this](char mark) {
+    if (pending_.size() < kPendingMax) pending_.push_back(mark);
+  };
+  if (firstOpens && unfinished()) pending_.pop_back();
+  if (unfinished()) cls = kClassContinuation;
+  if (last > 0 && CharAt(line, last) == static_cast<uint8_t>(lang_.Terminator)) {
+    if (!pending_.empty()) pending_.pop_back();
+    return;
+  }
+  if (firstOpens || lastOpens) {
+    if (unfinished()) pending_.pop_back();
+    push('t');
+    return;
+  }
+  if (unfinished()) return;
+  const int found = FindInList(lang_.Singles, first);
+  if (found == 1)
+    push('t');
+  else if (found == 0)
+    push('u');
 }

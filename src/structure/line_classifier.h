@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "structure/language_syntax.h"
+#include "structure/line_scanner.h"
+
 struct LanguageDef;
 struct LineRec;
 
@@ -26,22 +29,35 @@ struct TreeLanguage {
   std::string CommentEnd; // leading blanks removed
   std::string ContStart;  // first 20 characters
   std::string ContEnd;    // first 20 characters
+  // The further rules; with any of them lines are scanned, and the comment of the first layout
+  // (unless it is a fixed-column one) joins the comment forms.
+  LanguageSyntax Syntax;
 };
 
 // Classifies the lines of one pass in order; it carries the comment and continuation state from
 // line to line, so a pass uses one classifier from its first line to its last.
 class LineClassifier {
 public:
-  explicit LineClassifier(const TreeLanguage& language) : lang_(language) {}
+  explicit LineClassifier(const TreeLanguage& language)
+      : lang_(language), scanner_(language.Syntax) {}
   // indent is the line's first non-blank column (tree characters counted as blanks), 0 if none.
   LineClass Classify(const LineRec* line, int indent);
 
 private:
+  LineClass ClassifyScanned(const LineRec* line, int indent);
   bool EndsWith(const LineRec* line, int last, const std::string& tail) const;
   void ApplyTerminator(const LineRec* line, int indent, int last, LineClass& cls);
+  void ApplyBlockWords(const LineRec* line, int indent, int last, LineClass& cls);
+  bool EndsContinued(const LineRec* line, int last) const;
+  void DropStrayBrackets(const LineRec* line, int indent);
+  bool InsideBrackets() const;
 
   const TreeLanguage& lang_;
+  LineScanner scanner_;
   bool inComment_ = false;
   bool contNext_ = false;
   std::vector<char> pending_; // multi-line statement marks: 't' single-statement, 'u' unfinished
+  ScanState scan_;
+  bool directiveNext_ = false; // the line above is a directive that ends in '\'
+  int statementIndent_ = 0;    // indent of the last statement line
 };

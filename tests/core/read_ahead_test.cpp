@@ -74,6 +74,7 @@ TEST_F(ReadAheadTest, ALoadTakesTheLinesReadAheadAsItWouldReadThem) {
   EXPECT_EQ(Session.LongLineReport, report);
   EXPECT_EQ(File.LineCount, expected.size());
   EXPECT_EQ(File.Modified, 0);
+  EXPECT_TRUE(File.CrLfEnds); // saved again with the CR LF line ends it was read with
   for (LineRec* line = FirstLine(File); line; line = line->Next)
     ExpectWellFormed(line);
   // Made on the helper thread, the lines now count and are freed as this thread's own.

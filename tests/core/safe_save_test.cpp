@@ -169,6 +169,15 @@ TEST_F(SafeSave, BackupIsAFlushedCopyWhereTheFileSystemRefusesAHardLink) {
   EXPECT_EQ(TempFilesIn(Scratch.Path), std::vector<std::string>{});
 }
 
+TEST_F(SafeSave, BackupLeftLinkedToTheFileByAKilledSaveLeavesNoTemporaryFile) {
+  fs::remove(Backup);
+  fs::create_hard_link(Target, Backup);
+  ASSERT_TRUE(Save(true));
+  EXPECT_EQ(ScratchFolder::Read(Target), "new text\r\n");
+  EXPECT_EQ(ScratchFolder::Read(Backup), "old text\r\n");
+  EXPECT_EQ(TempFilesIn(Scratch.Path), std::vector<std::string>{});
+}
+
 TEST_F(SafeSave, FailingRenameLeavesTheOldTextAndNoTemporaryFile) {
   TheDiskCalls().Rename = FailingRenameOverTarget;
   EXPECT_FALSE(Save(true));
@@ -274,6 +283,14 @@ TEST_F(SafeSave, ThroughLinksTheFilePointedToIsWrittenAndBackedUpBesideIt) {
       WriteFile(File, (Scratch.Path / "links" / "fresh.txt").string(), false, true, false, false));
   EXPECT_TRUE(fs::is_symlink(Scratch.Path / "links" / "fresh.txt"));
   EXPECT_EQ(ScratchFolder::Read((Scratch.Path / "real" / "fresh.txt").string()), "new text\r\n");
+  // Links in a loop name no file: the save is refused and the links stay.
+  fs::create_symlink("loop-b.txt", Scratch.Path / "links" / "loop-a.txt");
+  fs::create_symlink("loop-a.txt", Scratch.Path / "links" / "loop-b.txt");
+  EXPECT_FALSE(WriteFile(File, (Scratch.Path / "links" / "loop-a.txt").string(), false, false,
+                         false, false));
+  EXPECT_TRUE(fs::is_symlink(Scratch.Path / "links" / "loop-a.txt"));
+  EXPECT_EQ(Dialogs.Output(), "message 40: Unable to create file : " +
+                                  (Scratch.Path / "links" / "loop-a.txt").string() + "\n");
 }
 
 // A save killed between writing its temporary file and renaming it, in a child process.

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "commands/number_prompt.h"
 #include "core/session_options.h"
@@ -63,6 +64,19 @@ TEST_F(FileDialogWindow, TypingAMaskAndEnterListsItsFiles) {
   QTest::keyClick(dialog.NameField(), Qt::Key_Return);
   EXPECT_EQ(Items(dialog.Files()), (QStringList{"a.txt", "c.txt"}));
   EXPECT_EQ(dialog.NameField()->text(), "*.txt");
+}
+
+TEST_F(FileDialogWindow, EnterOnANameOpensTheFileAndShowsNoPreview) {
+  FileDialogForm form = NewFileDialog(FileDialogMode::Open);
+  ActivateFileDialog(form);
+  FileDialogWidget dialog(form);
+  ASSERT_TRUE(ShowWindow(dialog));
+  dialog.NameField()->clear();
+  QTest::keyClicks(dialog.NameField(), "a.txt");
+  QTest::keyClick(dialog.NameField(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), kFileDialogSecond);
+  EXPECT_EQ(MainWindow.FileNameBuffer, folder + "a.txt");
+  EXPECT_FALSE(form.PreviewVisible);
 }
 
 TEST_F(FileDialogWindow, ChoosingAFileAndOkGivesAnExistingFile) {
@@ -189,6 +203,11 @@ TEST(InputWindow, ShowsEnterAndTheCallersCaptionWithTheEntrySelected) {
   dialog.Present("Developer's name", "", "Ada");
   ASSERT_TRUE(ShowWindow(dialog));
   EXPECT_EQ(dialog.windowTitle(), "Enter Developer's name");
+  // A title bar may cut the caption short: the dialog says it in full inside too.
+  const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+    return label->isVisible() && label->text() == "Enter Developer's name";
+  }));
   EXPECT_EQ(dialog.Entry()->selectedText(), "Ada");
   QTest::keyClicks(dialog.Entry(), "Bob");
   EXPECT_EQ(dialog.Entry()->text(), "Bob");

@@ -60,6 +60,42 @@ TEST_F(BrowserHelp, CancellingTheChoiceKeepsTheCommand) {
   EXPECT_NE(dialogs.Output().find("This will have to be done later..."), std::string::npos);
 }
 
+TEST_F(BrowserHelp, TheDefaultOpenerIsFoundOnThePathBeforeOtherBrowsers) {
+  std::filesystem::create_directories(folder / "one");
+  std::filesystem::create_directories(folder / "two");
+  const std::string firefox = Write("one/firefox", "#!/bin/sh\n");
+  const std::string opener = Write("two/xdg-open", "#!/bin/sh\n");
+  const std::string unusable = Write("one/xdg-open", "not a program\n");
+  for (const std::string& program : {firefox, opener})
+    std::filesystem::permissions(program, std::filesystem::perms::all);
+  const std::string path = Home() + "one:" + Home() + "two";
+  EXPECT_EQ(DefaultBrowserProgram(path), opener);
+  std::filesystem::remove(opener);
+  EXPECT_EQ(DefaultBrowserProgram(path), firefox);
+  EXPECT_EQ(DefaultBrowserProgram(Home() + "nothing-here"), "");
+}
+
+TEST_F(BrowserHelp, TheFirstStartTakesTheDefaultOpenerWithoutAsking) {
+  std::filesystem::create_directories(folder / "bin");
+  const std::string opener = Write("bin/xdg-open", "#!/bin/sh\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::all);
+  Session.BrowserCommand = "nil";
+  CheckBrowserAtStart(Home() + "bin");
+  EXPECT_EQ(Session.BrowserCommand, opener + " **");
+  EXPECT_EQ(dialogs.Output(), "");
+}
+
+TEST_F(BrowserHelp, ARefusedChoiceIsRememberedAndNotAskedForAtTheNextStart) {
+  Session.BrowserCommand = "nil";
+  dialogs.Answer("cancel");
+  CheckBrowserAtStart(Home() + "no-browsers");
+  EXPECT_NE(dialogs.TakeOutput().find("message 62"), std::string::npos);
+  EXPECT_TRUE(BrowserDeclined());
+  CheckBrowserAtStart(Home() + "no-browsers");
+  EXPECT_EQ(dialogs.TakeOutput(), "") << "asked again";
+  EXPECT_FALSE(LaunchPage("/p.htm"));
+}
+
 TEST_F(BrowserHelp, HelpPagesAndAnchors) {
   std::filesystem::create_directory(folder / "qmhelp");
   Write("qmhelp/qv1200.htm", "<p>");

@@ -9,6 +9,7 @@
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
+#include "mainwin/toolbar.h"
 #include "platform/headless_clipboard.h"
 #include "support/captured_dialogs.h"
 #include "support/scratch_folder.h"
@@ -108,6 +109,7 @@ TEST_F(DialogCommands, NewFileOpensAnEmptyWindowOfTheName) {
   ASSERT_EQ(MainWindow.Windows.size(), 1u);
   EXPECT_EQ(Session.ActiveEdit->File.FileName, "notes.txt");
   EXPECT_EQ(EntryOf(Session.ActiveEdit->Handle)->Name, "notes.txt");
+  EXPECT_TRUE(Toolbar.AssistOn) << "a new file switches the assist line on";
 }
 
 TEST_F(DialogCommands, TheAboutCaptionIsLineTwoOfTheOptionsFile) {

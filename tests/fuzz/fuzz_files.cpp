@@ -1,0 +1,87 @@
+// The text shapes of a command-sequence run.
+#include "fuzz_files.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr std::string_view kBreak = "\r\n";
+
+std::string Empty(std::mt19937_64&) {
+  return {};
+}
+
+std::string OneLine(std::mt19937_64&) {
+  return "x\r\n";
+}
+
+std::string LongLine(std::mt19937_64& rng) {
+  std::string line(255, 'w');
+  for (size_t i = 0; i < line.size(); i += 7)
+    line[i] = ' ';
+  // Now and then one character more, which loading wraps.
+  if (rng() % 3 == 0) line += 'z';
+  return "a\r\n" + line + "\r\nb\r\n";
+}
+
+std::string TreeCharacters(std::mt19937_64&) {
+  return "int f()\r\n{\r\n\xc3\xc4\xc4\xc4if (x)\r\n\xb3   \xc0\xc4\xc4\xc4y();\r\n\xb3\r\n"
+         "\xc0\xc4\xc4\xc4return 0;\r\n}\r\nrow \xb3 a \xb3 b \xb3\r\n\xda\xc4\xbf\r\n\xae\xaf\r\n";
+}
+
+std::string ManyLines(std::mt19937_64&) {
+  std::string text;
+  text.reserve(65535 * 10);
+  for (int n = 0; n < 65535; ++n) {
+    text += "line ";
+    text += std::to_string(n);
+    text += kBreak;
+  }
+  return text;
+}
+
+std::string MixedText(std::mt19937_64& rng) {
+  static constexpr std::string_view kWords[] = {"alpha", "if", "(x)", "{",  "}",    "return",
+                                                "\t",    ";",  "//",  "  ", "Beta", "\xb3"};
+  std::string text;
+  const int lines = static_cast<int>(rng() % 40) + 1;
+  for (int n = 0; n < lines; ++n) {
+    text.append(rng() % 4 * 4, ' ');
+    const int words = static_cast<int>(rng() % 8);
+    for (int w = 0; w < words; ++w) {
+      text += kWords[rng() % std::size(kWords)];
+      text += ' ';
+    }
+    text += kBreak;
+  }
+  return text;
+}
+
+std::string HtmlPage(std::mt19937_64&) {
+  return "<html>\r\n <head><title>t</title></head>\r\n <body>\r\n  <p>one <b>two</b></p>\r\n"
+         "  <script>var a = 1;</script>\r\n </body>\r\n</html>\r\n";
+}
+
+constexpr FileShape kShapes[] = {
+    {"empty.txt", Empty},       {"one.txt", OneLine},    {"long.txt", LongLine},
+    {"tree.c", TreeCharacters}, {"many.txt", ManyLines}, {"mixed.c", MixedText},
+    {"page.htm", HtmlPage},
+};
+
+} // namespace
+
+const FileShape* FileShapes(size_t& count) {
+  count = std::size(kShapes);
+  return kShapes;
+}
+
+size_t LargestShape() {
+  return 4;
+}
+
+bool WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
