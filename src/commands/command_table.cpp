@@ -43,3 +43,9 @@ CommandHandler HandlerOf(const CommandEntry& entry) {
   const size_t i = static_cast<size_t>(&entry - kCommandTable);
   return BoundHandlers()[i] ? BoundHandlers()[i] : entry.Handler;
 }
+
+bool DoesNothing(const CommandEntry& entry) {
+  for (std::string_view code : kCodesDoingNothing)
+    if (entry.Code == code) return true;
+  return false;
+}

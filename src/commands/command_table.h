@@ -289,6 +289,12 @@ inline constexpr CommandEntry kCommandTable[] = {
 };
 // clang-format on
 
+// Codes the table holds for their keys that do nothing by design; every other code without a
+// handler belongs to a command not built yet.
+inline constexpr std::string_view kCodesDoingNothing[] = {
+    "AA", "aA", "AD", "AE", "aF", "AG", "aG", "AJ", "aL", "aM", "AO", "aP",
+    "aQ", "AR", "aS", "aV", "AX", "aX", "AY", "CJ", "CO", "cE", "ES"};
+
 // Codes that share a row with another code of the other first-letter case ("iE, IE"): the first
 // runs the second's entry.
 inline constexpr std::string_view kSameRowCodes[][2] = {{"IE", "iE"}, {"ID", "iD"}};
@@ -302,3 +308,5 @@ std::string_view CodeForKey(std::string_view key);
 void BindCommand(std::string_view code, CommandHandler handler);
 // The handler that runs for an entry: the bound one, else the table's.
 CommandHandler HandlerOf(const CommandEntry& entry);
+// Whether the entry is one of kCodesDoingNothing.
+bool DoesNothing(const CommandEntry& entry);
