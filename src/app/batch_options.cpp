@@ -12,6 +12,7 @@
 const char* const kUsageText =
     "Usage: quorvane [--home DIR] [FILE]...\n"
     "       quorvane --batch [OPTION]... FILE...\n"
+    "       quorvane --version\n"
     "\n"
     "Without --batch the editor opens a window with one edit window per existing FILE.\n"
     "(--quit-on-first-paint ends it once the first edit window has been drawn, for measuring\n"
@@ -38,7 +39,9 @@ const char* const kUsageText =
     "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
     "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
-    "  --state              print the active window's state as key=value lines\n"
+    "  --state              print the active window's state as key=value lines (with\n"
+    "                       foundtext= and foundat=X,Y,WIDTH while the red found-text label\n"
+    "                       is shown over the text)\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"

@@ -12,9 +12,17 @@
 
 #include "app/batch_run.h"
 #include "app/program_folder.h"
+#include "app/program_version.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--version") {
+      std::cout << VersionText() << "\n";
+      return 0;
+    }
+  }
   const std::string self = ExecutablePath(argv[0]);
   if (!args.empty() && args.front() == "--batch")
     return RunBatch({args.begin() + 1, args.end()}, self, std::cout, std::cerr);

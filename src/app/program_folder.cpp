@@ -12,6 +12,9 @@ std::string PathInside(std::string folder) {
     folder.pop_back();
   return folder + (folder == "/" ? "quorvane" : "/quorvane");
 }
+
+// The default language definition: every program folder has one.
+constexpr const char* kDataProbe = "def.slf";
 } // namespace
 
 std::string ExecutablePath(const char* argv0) {
@@ -25,5 +28,11 @@ std::string ProgramPathFor(const std::string& home, const char* environmentHome,
                            const std::string& executable) {
   if (!home.empty()) return PathInside(home);
   if (environmentHome && *environmentHome) return PathInside(environmentHome);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path beside = fs::path(executable).parent_path();
+  if (fs::is_regular_file(beside / kDataProbe, ec)) return executable;
+  const fs::path installed = beside / QV_DATA_FROM_BIN;
+  if (fs::is_regular_file(installed / kDataProbe, ec)) return PathInside(installed.string());
   return executable;
 }

@@ -136,8 +136,9 @@ void ExtendSelectionByMouse(EditWindow& window, int row, int col) {
   ShowBlock();
   Session.DragLine = line;
   Session.MouseCol = col;
+  // Painting stays suspended only while the block changes: the rows are rebuilt and drawn with it.
+  Session.PaintSuspended = false;
   BuildRows(window);
   DrawAllRows(window, Session.MouseAnchor >= 3);
-  Session.PaintSuspended = false;
   Session.MouseRow = row;
 }

@@ -17,6 +17,7 @@
 #include "core/line_store.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
+#include "core/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -93,9 +94,9 @@ bool ProcessIsGone(pid_t pid) {
 }
 
 // Folders left behind by editors that ended without clearing their store.
-void RemoveStaleFolders(const fs::path& programFolder) {
+void RemoveStaleFolders(const fs::path& stateFolder) {
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(programFolder, ec)) {
+  for (const auto& entry : fs::directory_iterator(stateFolder, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0) continue;
     int pid = 0;
@@ -271,10 +272,10 @@ bool UndoStore::PrepareFolder() {
   if (FolderReady) return true;
   std::error_code ec;
   if (!FolderGiven) {
-    const fs::path program =
-        Session.ProgramFolder.empty() ? fs::path(".") : fs::path(Session.ProgramFolder);
-    RemoveStaleFolders(program);
-    Folder = Session.ProgramFolder + std::string(kFolderPrefix) + std::to_string(getpid()) + "/";
+    const std::string state = SessionUserFolders().State;
+    if (!state.empty()) MakeFolder(state);
+    RemoveStaleFolders(state.empty() ? fs::path(".") : fs::path(state));
+    Folder = state + std::string(kFolderPrefix) + std::to_string(getpid()) + "/";
     // A folder of an earlier process with this process id holds nothing of ours.
     RemoveBackupFolder(Folder);
   }

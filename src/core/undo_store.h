@@ -43,8 +43,9 @@ struct RestoredLines {
 
 class UndoStore {
 public:
-  // backupFolder ends in "/"; empty means a folder of this process inside Session.ProgramFolder,
-  // so that two editors sharing a program folder never touch each other's backup files.
+  // backupFolder ends in "/"; empty means a folder of this process inside the session's state
+  // folder (core/user_folders.h), so that two editors sharing a program folder never touch each
+  // other's backup files.
   explicit UndoStore(std::string backupFolder = {});
   ~UndoStore();
   UndoStore(const UndoStore&) = delete;

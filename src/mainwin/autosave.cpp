@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every 180th tick of PELLORAND updates the change clocks.
+constexpr int64_t kChangeClockTicks = 180;
+
 int MinutesSince(double since, double now) {
   return since <= 0 || now < since ? 0 : static_cast<int>((now - since) / 60);
 }
@@ -119,7 +122,22 @@ void PellorandTick(double now) {
     return;
   }
   ++MainWindow.TickCounter;
-  if (MainWindow.TickCounter % 180 == 0) UpdateChangeClocks(now);
+  if (MainWindow.TickCounter % kChangeClockTicks == 0) UpdateChangeClocks(now);
+}
+
+int64_t PellorandTicksToWork() {
+  if (OpenWindows().empty()) return MainWindow.FirstTickDone ? 0 : 1;
+  return kChangeClockTicks -
+         (MainWindow.TickCounter % kChangeClockTicks + kChangeClockTicks) % kChangeClockTicks;
+}
+
+void PellorandTicks(double now, int64_t count) {
+  if (count > 1 && !OpenWindows().empty()) MainWindow.TickCounter += count - 1;
+  PellorandTick(now);
+}
+
+bool Timer1Due() {
+  return Session.DragLine && Session.MouseAnchor >= kDragAbove && Session.MouseAnchor <= kDragRight;
 }
 
 void Timer1Tick(double now) {

@@ -1,4 +1,4 @@
-// Launching the active HTML page in the web browser.
+// Launching the active HTML page in the web browser, and choosing the browser.
 #include "mainwin/browser_launch.h"
 
 #include "core/message_table.h"
@@ -19,4 +19,8 @@ void LaunchBrowserCommand(EditWindow& window, bool) {
   if ((window.File.Treed != 0 || window.File.Modified != 0) && !SaveActiveFile(window)) return;
   if (!SelectBrowser(true)) return;
   LaunchPage(window.File.FileName);
+}
+
+void SelectBrowserCommand(EditWindow&, bool) {
+  SelectBrowser(false);
 }

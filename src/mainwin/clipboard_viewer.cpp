@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "mainwin/help_pages.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/window_capture.h"
 
 namespace {
@@ -36,6 +38,79 @@ void ShowPicture(ClipboardViewerForm& form, std::optional<ClipImage> image) {
   form.HasImage = image.has_value();
   form.Image = image ? std::move(*image) : ClipImage{};
   form.Changed = true;
+}
+
+struct DisplayButton {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;
+  ClipDisplay Display;
+};
+
+constexpr DisplayButton kDisplayButtons[] = {
+    {"rdoClip", "Clipboard",
+     "Display clipboard's current contents (and lose currently displayed option)",
+     ClipDisplay::Clipboard},
+    {"rdoMain", "Main Window", "Snapshot PELLORAND's Main window for clipboard",
+     ClipDisplay::MainWindow},
+    {"rdoActive", "Active Window", "Snapshot current active window in PELLORAND for clipboard",
+     ClipDisplay::ActiveWindow},
+    {"rdoNew", "New text block", "Start a new text block for Clipboard", ClipDisplay::NewText},
+};
+
+// The viewer as a form of named controls, for a run without a front end's window; true for OK.
+bool RunClipboardForm(ClipboardViewerForm& model) {
+  Form form("TfrmClipBrd", model.Caption);
+  bool ok = false;
+  Control& memo = form.Add(ControlKind::Memo, "memClip");
+  memo.Hint = "This Clipboard text can be edited";
+  form.Add(ControlKind::Panel, "grpDisplay", "  Display Option ");
+  for (const DisplayButton& button : kDisplayButtons) {
+    Control& radio = form.Add(ControlKind::Radio, button.Name, button.Caption);
+    radio.Parent = "grpDisplay";
+    radio.Group = "display";
+    radio.Hint = button.Hint;
+    radio.Checked = button.Display == model.Display;
+  }
+  Control& changed = form.Add(ControlKind::Label, "lblChange", "Changed");
+  changed.Hint = "Display is different from Clipboard : Select Ok to replace clipboard contents";
+  form.Add(ControlKind::Label, "lblSizeText", "Text size (characters)");
+  Control& size = form.Add(ControlKind::Label, "lblSize");
+  Control& fold = form.Add(ControlKind::Check, "chkFold", "Line Fold");
+  Control& actual = form.Add(ControlKind::Check, "chkSize", "Actual Size");
+  Control& okButton = form.Add(ControlKind::Button, "bitFileOpenOk", "&OK");
+  okButton.Hint = "Save the currently displayed text/image as clipboard and exit";
+  Control& cancel = form.Add(ControlKind::Button, "CancelBtn", "&Cancel");
+  cancel.Hint = "Exit leaving clipboard intact";
+  Control& help = form.Add(ControlKind::Button, "cmdHelp", "&Help");
+  const auto show = [&] {
+    memo.Text = model.Text;
+    memo.Visible = fold.Visible = model.TextView;
+    actual.Visible = !model.TextView;
+    changed.Visible = model.Changed;
+    size.Caption = model.Size;
+  };
+  memo.OnChange = [&] {
+    EditClipText(model, memo.Text);
+    show();
+  };
+  for (const DisplayButton& button : kDisplayButtons)
+    form.Find(button.Name)->OnClick = [&model, &show, display = button.Display] {
+      ChooseClipDisplay(model, display);
+      show();
+    };
+  fold.OnClick = [&] { model.Fold = fold.Checked; };
+  actual.OnClick = [&] { model.ActualSize = actual.Checked; };
+  okButton.OnClick = [&] {
+    ok = true;
+    form.Hide();
+  };
+  cancel.OnClick = [&] { form.Hide(); };
+  help.OnClick = [] { FormHelp(kClipboardViewerHelp); };
+  form.CloseControl = "CancelBtn";
+  show();
+  form.ShowModal();
+  return ok;
 }
 
 } // namespace
@@ -93,12 +168,5 @@ void InstallClipboardViewerView(ClipboardViewerView view) {
 void RunClipboardViewer() {
   ClipboardViewerForm form;
   ActivateClipboardViewer(form);
-  if (installed) {
-    if (installed(form)) ClipboardViewerOk(form);
-    return;
-  }
-  const std::optional<std::string> text = TheDialogs().Prompt("Clipboard text", "", form.Text);
-  if (!text) return;
-  EditClipText(form, *text);
-  ClipboardViewerOk(form);
+  if (installed ? installed(form) : RunClipboardForm(form)) ClipboardViewerOk(form);
 }

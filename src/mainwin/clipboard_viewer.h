@@ -34,8 +34,9 @@ void EditClipText(ClipboardViewerForm& form, std::string text);
 // text). "&Cancel" leaves the clipboard as it was and needs nothing of the model.
 void ClipboardViewerOk(const ClipboardViewerForm& form);
 
-// "FL": runs the viewer; the view installed by the front end, or, without one, the headless
-// run: the clipboard's text edited in the one-line input dialog.
+// "FL": runs the viewer; the view installed by the front end, or, without one, the modal form
+// "TfrmClipBrd" (memClip, rdoClip, rdoMain, rdoActive, rdoNew, lblChange, lblSize, chkFold,
+// chkSize, bitFileOpenOk, CancelBtn, cmdHelp).
 using ClipboardViewerView = bool (*)(ClipboardViewerForm& form); // true for "&OK"
 void InstallClipboardViewerView(ClipboardViewerView view);
 void RunClipboardViewer();

@@ -6,10 +6,20 @@
 #include "core/overwrite_store.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
+#include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "structure/language_list.h"
+
+WindowCloser CloseWindowHook = nullptr;
+
+void CloseWindowByUser(EditWindow& window) {
+  if (CloseWindowHook)
+    CloseWindowHook(window.Handle);
+  else if (CloseQuery(window))
+    CloseEditWindow(window);
+}
 
 void CloseEditWindow(EditWindow& window) {
   auto& entries = MainWindow.OpenFileList;

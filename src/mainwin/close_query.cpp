@@ -1,7 +1,10 @@
 // The unsaved-changes question of a closing edit window.
 #include "mainwin/close_query.h"
 
+#include <vector>
+
 #include "editor/edit_window.h"
+#include "editor/window_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
 #include "mainwin/save_file_as.h"
@@ -32,7 +35,10 @@ bool CloseQuery(EditWindow& window) {
 }
 
 bool CloseQueryAll() {
-  for (const auto& window : MainWindow.Windows)
-    if (!CloseQuery(*window)) return false;
+  std::vector<WindowHandle> handles;
+  for (const EditWindow* window : OpenWindows())
+    handles.push_back(window->Handle);
+  for (WindowHandle handle : handles)
+    if (EditWindow* window = FindWindow(handle); window && !CloseQuery(*window)) return false;
   return true;
 }

@@ -5,6 +5,6 @@ class EditWindow;
 
 // True when the window may close: nothing to save, the user chose No, or the save succeeded.
 bool CloseQuery(EditWindow& window);
-// The questions of a closing main window: each edit window in turn, stopping at the first that
-// may not close. True when every window may close.
+// The questions of the main window's close: each open window in tab order. The first refusal
+// ends the questions and the close, and every window stays open.
 bool CloseQueryAll();

@@ -83,7 +83,7 @@ void NewChild() {
 }
 
 std::string AboutCaption() {
-  std::ifstream in(Session.ProgramFolder + kOptionsFileName, std::ios::binary);
+  std::ifstream in(OptionsFileToRead(), std::ios::binary);
   std::string line;
   // Lines count from 0: the caption is line 2, after two lines of the file's own.
   for (int number = 0; number <= 2; ++number)

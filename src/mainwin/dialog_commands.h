@@ -16,5 +16,6 @@ std::string AboutCaption();
 
 // Binds "FC", "fC", "FL" and "CM" for the edit windows.
 void InstallDialogCommands();
-// Runs one of those codes, or "AQ" (quit), while no edit window is open; false for any other code.
+// Runs one of those codes, or quitting ("AQ"), while no edit window is open; false for any other
+// code.
 bool RunWindowlessDialogCode(const std::string& code);

@@ -15,7 +15,6 @@
 #include "editor/repaint_flags.h"
 #include "editor/status_bar.h"
 #include "mainwin/close_edit_window.h"
-#include "mainwin/close_query.h"
 #include "mainwin/file_dialog_model.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
@@ -145,7 +144,7 @@ void ReloadCommand(EditWindow& window, bool) {
 }
 
 void CloseFileCommand(EditWindow& window, bool) {
-  if (CloseQuery(window)) CloseEditWindow(window);
+  CloseWindowByUser(window);
 }
 
 void RenameFileCommand(EditWindow& window, bool) {

@@ -81,7 +81,10 @@ void OpenFindDialog(EditWindow& window, bool replace) {
   d.FindBox.Selection = {1, 1, 1, static_cast<int>(d.FindBox.Text.size()) + 1};
   const bool wasShown = d.Window.Visible;
   d.Activate();
-  if (!wasShown) d.ShowForEditing();
+  if (wasShown)
+    d.Window.Changed();
+  else
+    d.ShowForEditing();
 }
 
 void RepeatFind(EditWindow&) {

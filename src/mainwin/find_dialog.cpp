@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/session_options.h"
+#include "editor/window_list.h"
 #include "mainwin/find_pass.h"
 #include "mainwin/help_pages.h"
-#include "mainwin/main_window_state.h"
 
 namespace {
 
@@ -174,6 +174,7 @@ FindDialog::FindDialog()
     }
     UpdateHeader();
   };
+  Window.OnActivate = [this] { Activate(); };
   ReplaceMode.OnClick();
   UpdateTimes();
 }
@@ -230,7 +231,7 @@ void FindDialog::ShowOptions(bool shown) {
 }
 
 void FindDialog::Activate() {
-  if (MainWindow.Windows.empty()) {
+  if (OpenWindows().empty()) {
     HideDialog();
     return;
   }

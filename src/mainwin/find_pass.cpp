@@ -118,6 +118,16 @@ bool SearchPass(FindDialog& d, EditWindow& window) {
   return missed;
 }
 
+// Whether the pending hit still stands at its column of the cursor line: with concurrent editing
+// the text or the cursor may have moved since it was found.
+bool PendingHitStands(const FindDialog& d, const FileRec& file) {
+  FindSettings settings = SettingsOf(d);
+  settings.Backwards = false;
+  const FindHit hit = FindFrom(file.CurLine, d.PendingCol,
+                               SearchPattern(d.FindBox.Text, settings.MatchCase), settings);
+  return hit.Line == file.CurLine && hit.Col == d.PendingCol;
+}
+
 std::string LabelText(std::string_view text) {
   std::string label;
   for (char c : text) {
@@ -180,6 +190,7 @@ bool FindNextPressed(FindDialog& d) {
 void ReplacePressed(FindDialog& d) {
   EditWindow* window = Session.ActiveEdit;
   if (!window) return;
+  if (d.Pending && !PendingHitStands(d, window->File)) d.Pending = false;
   if (!d.Pending) {
     RecentreWithoutHit(d);
     FindNextPressed(d);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/command_table.h"
+#include "commands/edit_menu_state.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
@@ -44,8 +45,8 @@ std::optional<bool> CheckMarkOf(std::string_view code) {
 
 // The switch that a pair of entries shows: the first entry is checked while it is on.
 bool PairSwitchOn(std::string_view code) {
-  if (code == "AK") return Session.BlockRect;
-  if (code == "AS") return Toolbar.FunctionBar;
+  if (code == "AK") return RectStyleEntryChecked();
+  if (code == "AS") return FunctionLineChecked();
   if (code == "IN") return Session.ActiveEdit == nullptr || Session.ActiveEdit->InsertMode;
   return false;
 }

@@ -36,7 +36,7 @@ std::optional<std::string> NewFileOk(const NewFileForm& form);
 // MainWindow.FileNameBuffer, or 2.
 using NewFileDialogView = int (*)(NewFileForm& form);
 void InstallNewFileDialogView(NewFileDialogView view);
-// Runs the dialog, in the installed view or else through the one-line input dialog captioned by
-// the name field: result 1 with the new name (no folder) in MainWindow.FileNameBuffer, or 2 on
-// Cancel.
+// Runs the dialog, in the installed view or else as the modal form "TfrmOpenNewFile" (txtName,
+// rdoHtml, rdoJs, rdoVbs, rdoPerl, rdoOther, cmdOK, cmdCancel): result 1 with the new name (no
+// folder) in MainWindow.FileNameBuffer, or 2 on Cancel.
 int RunNewFileDialog(NewFileForm& form);

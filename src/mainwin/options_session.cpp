@@ -9,6 +9,7 @@
 
 #include "core/message_table.h"
 #include "core/session_options.h"
+#include "core/user_folders.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
@@ -104,11 +105,32 @@ std::string Joined(const std::vector<std::string>& parts) {
   return text;
 }
 
+// The options file to read when the user's folder is not the program folder: the user's own,
+// else the installation's copy (a fresh "params1.ssu" or an "paramsl.ssu"), which stays as it is.
+std::string OwnOrInstalled(const std::string& userFolder, const std::string& programFolder) {
+  std::string path = FindIgnoringCase(userFolder, kOptionsFileName);
+  if (path.empty()) path = FindIgnoringCase(programFolder, kInstalledOptionsFileName);
+  if (path.empty()) path = FindIgnoringCase(programFolder, kOptionsFileName);
+  return path;
+}
+
 } // namespace
 
+std::string OptionsFileToRead() {
+  const std::string user = SessionUserFolders().Config;
+  if (user != Session.ProgramFolder) return OwnOrInstalled(user, Session.ProgramFolder);
+  return FindIgnoringCase(user, kOptionsFileName);
+}
+
 int SavedTabWidth(const std::string& folder) {
-  std::string path = FindIgnoringCase(folder, kInstalledOptionsFileName);
-  if (path.empty()) path = FindIgnoringCase(folder, kOptionsFileName);
+  const std::string user = UserFoldersFor(folder).Config;
+  std::string path;
+  if (user != folder) {
+    path = OwnOrInstalled(user, folder);
+  } else {
+    path = FindIgnoringCase(folder, kInstalledOptionsFileName);
+    if (path.empty()) path = FindIgnoringCase(folder, kOptionsFileName);
+  }
   std::vector<std::string> lines;
   if (path.empty() || !ReadLines(path, lines)) return -1;
   const OptionsRead read = ReadOptionsLines(lines);
@@ -118,12 +140,17 @@ int SavedTabWidth(const std::string& folder) {
 }
 
 OptionsLoadResult LoadOptionsFile() {
-  const std::string& folder = Session.ProgramFolder;
+  const std::string folder = SessionUserFolders().Config;
   OptionsLoadResult result;
   result.Path = folder + kOptionsFileName;
   std::vector<std::string> lines;
-  if (const std::string installed = FindIgnoringCase(folder, kInstalledOptionsFileName);
-      !installed.empty()) {
+  if (folder != Session.ProgramFolder) {
+    // The program folder is read-only: its copy starts the user's file, written at close.
+    const std::string from = OptionsFileToRead();
+    if (from.empty() || !ReadLines(from, lines)) return result;
+    if (from.starts_with(folder)) result.Path = from;
+  } else if (const std::string installed = FindIgnoringCase(folder, kInstalledOptionsFileName);
+             !installed.empty()) {
     if (!ReadLines(installed, lines)) return result;
     std::error_code ec;
     if (const std::string old = FindIgnoringCase(folder, kOptionsFileName); !old.empty())
@@ -166,10 +193,13 @@ std::vector<std::string> RecentFilesAtClose() {
 }
 
 bool SaveOptionsFile() {
-  const std::string found = FindIgnoringCase(Session.ProgramFolder, kOptionsFileName);
-  const std::string path = found.empty() ? Session.ProgramFolder + kOptionsFileName : found;
+  const std::string folder = SessionUserFolders().Config;
+  const std::string found = FindIgnoringCase(folder, kOptionsFileName);
+  const std::string path = found.empty() ? folder + kOptionsFileName : found;
+  // The lines the options do not own are kept from the file read, the installation's at first.
   std::vector<std::string> disk;
-  ReadLines(path, disk);
+  if (const std::string read = OptionsFileToRead(); !read.empty()) ReadLines(read, disk);
+  if (folder != Session.ProgramFolder) MakeFolder(folder);
 
   OptionsSettings s;
   s.Flags = CurrentOptionFlags();

@@ -15,12 +15,17 @@ struct OptionsLoadResult {
 inline constexpr const char* kOptionsFileName = "paramsl.ssu";
 inline constexpr const char* kInstalledOptionsFileName = "params1.ssu";
 
-// Reads the options file of Session.ProgramFolder into the session: a newly installed
-// "params1.ssu" is read and takes the name "paramsl.ssu" (RenameFailed: the program must close).
+// Reads the options file into the session. In a writable program folder a newly installed
+// "params1.ssu" is read and takes the name "paramsl.ssu" (RenameFailed: the program must close);
+// beside a read-only one the user's own file is read, else the installation's copy, and the
+// user's folder gets the file at close.
 // What cannot be read keeps its default; the previous files become MainWindow.PreviousFiles.
 OptionsLoadResult LoadOptionsFile();
-// The tab width the options file of folder (ending in "/") holds, without applying anything;
-// -1 when there is no file or its tab width cannot be read.
+// The options file the session reads, empty when there is none.
+std::string OptionsFileToRead();
+// The tab width the options file of the program folder (ending in "/") holds, the user's own
+// first when that folder is read-only, without applying anything; -1 when there is no file or
+// its tab width cannot be read.
 int SavedTabWidth(const std::string& folder);
 // Rewrites the options file from the session (the options themselves only with "Save &Options
 // on Close" checked, which also shows message 61). False when the file could not be written.

@@ -131,6 +131,7 @@ constexpr Binding kBindings[] = {
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
     {"hB", LaunchBrowserCommand},
+    {"hD", SelectBrowserCommand},
 };
 } // namespace
 

@@ -72,8 +72,10 @@ void Form::Show() {
 }
 
 void Form::ShowModal() {
+  const bool wasVisible = Visible;
   Visible = true;
   Modal = true;
+  if (View) wasVisible ? View->FormChanged(*this) : View->FormShown(*this);
   TheDialogs().RunModal(*this);
 }
 

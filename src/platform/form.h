@@ -94,10 +94,13 @@ public:
   std::string CloseControl;
   // Brings controls that show state kept elsewhere up to date before they are read.
   std::function<void()> OnRefresh;
+  // The form's window became the active window.
+  std::function<void()> OnActivate;
   // The window a front end shows for the form, told when the form is shown, hidden or changed.
   FormView* View = nullptr;
 
   // Adds a control at the end of the form order; the reference stays valid while the form lives.
+  // A panel comes before the controls that sit on it.
   Control& Add(ControlKind kind, std::string name, std::string caption = {});
   Control* Find(std::string_view name);
   const Control* Find(std::string_view name) const;

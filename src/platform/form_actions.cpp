@@ -225,9 +225,14 @@ FormActionResult RunFormActions(Form& form, std::string_view text) {
     if (!form.Find(action.Control)) return Bad(form.Name + " has no control " + action.Control);
   if (form.OnRefresh) form.OnRefresh();
   for (const FormAction& action : actions) {
-    FormActionResult result = RunOne(form, action);
-    form.Changed();
+    FormActionResult result = RunFormAction(form, action);
     if (result.Status != FormActionStatus::Done) return result;
   }
   return {};
+}
+
+FormActionResult RunFormAction(Form& form, const FormAction& action) {
+  FormActionResult result = RunOne(form, action);
+  form.Changed();
+  return result;
 }

@@ -38,3 +38,5 @@ struct FormActionResult {
 
 // Runs the actions of text on form, stopping at the first that cannot run.
 FormActionResult RunFormActions(Form& form, std::string_view text);
+// Runs one action, as a front end does for the user's own clicks and keys.
+FormActionResult RunFormAction(Form& form, const FormAction& action);

@@ -22,10 +22,14 @@ void EditChild::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // The view holds a reference to the model's window: it goes first.
-  QWidget* view = widget();
-  setWidget(nullptr);
-  delete view;
+  ReleaseView();
   if (window) CloseEditWindow(*window);
   QMdiSubWindow::closeEvent(event);
+}
+
+void EditChild::ReleaseView() {
+  QWidget* view = widget();
+  if (!view) return;
+  setWidget(nullptr);
+  delete view;
 }

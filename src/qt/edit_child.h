@@ -15,6 +15,8 @@ public:
   explicit EditChild(EditWindow& window, QWidget* parent = nullptr);
 
   WindowHandle Handle() const { return handle_; }
+  // Deletes the view, which holds a reference to the model's window: it goes before the window.
+  void ReleaseView();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QScrollBar>
-#include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "core/palette.h"
@@ -31,6 +31,7 @@
 #include "editor/scroll.h"
 #include "editor/scroll_bars.h"
 #include "editor/status_bar.h"
+#include "editor/window_list.h"
 #include "mainwin/open_edit_window.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
@@ -38,8 +39,6 @@
 #include "qt/status_bar_widget.h"
 
 namespace {
-
-constexpr int kDragTickMs = 50;
 
 QColor PaletteColour(uint8_t index) {
   const Rgb rgb = kPalette[index & 0x0F];
@@ -67,7 +66,8 @@ bool ShiftHeld() {
 
 } // namespace
 
-EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+EditView::EditView(EditWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window), handle_(window.Handle) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
@@ -81,6 +81,7 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
   connect(vScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
     VerticalScroll(window_, ActionOf(action), vScroll_->sliderPosition(), ShiftHeld());
     setFocus();
+    emit InputHandled();
   });
 
   status_ = new StatusBarWidget(this);
@@ -90,19 +91,23 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
     else
       RunCode(code);
     setFocus();
+    emit InputHandled();
   });
   connect(status_, &StatusBarWidget::LineNumberClicked, this, [this] {
     EndPan(window_);
     setFocus();
+    emit InputHandled();
   });
   connect(status_, &StatusBarWidget::LineSpaceLabelClicked, this, [this] {
     StoreLineSpacing(window_);
     CursorPlaced();
+    emit InputHandled();
   });
   QScrollBar* hScroll = status_->HorizontalBar();
   connect(hScroll, &QScrollBar::actionTriggered, this, [this, hScroll](int action) {
     HorizontalScroll(window_, ActionOf(action), hScroll->sliderPosition(), ShiftHeld());
     setFocus();
+    emit InputHandled();
   });
 
   tabLine_ = new QLabel(this);
@@ -134,13 +139,6 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
   foundText_->installEventFilter(this);
   foundText_->hide();
 
-  dragTimer_ = new QTimer(this);
-  dragTimer_->setInterval(kDragTickMs);
-  connect(dragTimer_, &QTimer::timeout, this, [this] {
-    if (Session.MouseAnchor >= kDragAbove && Session.MouseAnchor <= kDragRight)
-      AutoScrollTick(window_);
-  });
-
   window_.Screen.Sink = this;
   TakeGroupFont(window_);
   TakeFont();
@@ -148,7 +146,8 @@ EditView::EditView(EditWindow& window, QWidget* parent) : QWidget(parent), windo
 }
 
 EditView::~EditView() {
-  if (window_.Screen.Sink == this) window_.Screen.Sink = nullptr;
+  if (EditWindow* window = FindWindow(handle_); window && window->Screen.Sink == this)
+    window->Screen.Sink = nullptr;
 }
 
 // The model's font as Qt fonts; cells are whole pixels: spacing evens out a fractional advance
@@ -216,7 +215,8 @@ void EditView::CursorPlaced() {
   treeLineBox_->setVisible(box.Shown);
   const InfoBox& found = screen.FoundText;
   if (found.Shown) {
-    foundText_->setText(Cp437ToQString(found.Text));
+    // The label's text has every "&" doubled, as a caption needs; a plain label shows it as is.
+    foundText_->setText(Cp437ToQString(found.Text).replace("&&", "&"));
     foundText_->setGeometry(found.X, found.Y, found.Width, file.LineHeight);
     QPalette colours = foundText_->palette();
     colours.setColor(QPalette::Window, crossColour);
@@ -361,6 +361,7 @@ void EditView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   RunCode(code);
+  emit InputHandled();
 }
 
 bool EditView::focusNextPrevChild(bool) {
@@ -386,23 +387,30 @@ void EditView::mousePressEvent(QMouseEvent* event) {
   setFocus();
   const QPoint p = event->position().toPoint();
   MouseDown(window_, p.x(), p.y());
+  emit InputHandled();
 }
 
 void EditView::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint p = event->position().toPoint();
   MouseDrag(window_, p.x(), p.y());
-  if (Session.MouseAnchor >= kDragAbove && !dragTimer_->isActive()) dragTimer_->start();
+  emit InputHandled();
 }
 
 void EditView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  dragTimer_->stop();
   const QPoint p = event->position().toPoint();
   MouseUp(window_, p.x(), p.y());
+  emit InputHandled();
 }
 
 void EditView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   DoubleClick(window_);
+  emit InputHandled();
+}
+
+// The wheel over the text moves the view as it does over the scroll bar.
+void EditView::wheelEvent(QWheelEvent* event) {
+  QCoreApplication::sendEvent(vScroll_, event);
 }

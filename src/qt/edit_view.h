@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
+#include "core/session_options.h"
 #include "editor/window_screen.h"
 
 class EditWindow;
@@ -12,7 +13,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
-class QTimer;
 class StatusBarWidget;
 struct RowDrawing;
 
@@ -39,6 +39,10 @@ public:
   void LayoutChanged() override;
   ScreenPoint ToScreen(int32_t x, int32_t y) const override;
 
+signals:
+  // The user's input reached the model: a key, a mouse action, a scroll or a status bar click.
+  void InputHandled();
+
 protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +54,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +68,9 @@ private:
   void PlaceParts();
 
   EditWindow& window_;
+  // The model may let the window go before the view: the handle finds out whether it is still
+  // there.
+  WindowHandle handle_;
   QFont font_;
   QFont uprightFont_;
   int ascent_ = 12;
@@ -75,5 +83,4 @@ private:
   QWidget* caret_;
   QLineEdit* treeLineBox_;
   QLabel* foundText_;
-  QTimer* dragTimer_;
 };

@@ -11,6 +11,7 @@
 
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "app/program_version.h"
 #include "core/read_ahead.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
@@ -44,6 +45,9 @@ int RunGui(int argc, char** argv) {
       filesOnly = true;
     } else if (arg == "--help") {
       std::cout << kUsageText;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << VersionText() << "\n";
       return 0;
     } else if (arg == "--quit-on-first-paint") {
       quitOnFirstPaint = true;
@@ -91,6 +95,9 @@ int RunGui(int argc, char** argv) {
     // The first tick of the session timer opens them, once the main window is up.
     MainWindow.CommandLineFiles = files;
     if (quitOnFirstPaint) frame.QuitOnFirstPaint();
+    // Other top-level windows (a floating panel, a dialog) must not keep the program running.
+    QObject::connect(&frame, &MainFrame::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     frame.show();
     status = QApplication::exec();
     InstallWindowCapture(nullptr);

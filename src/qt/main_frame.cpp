@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -17,19 +18,32 @@
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
+#include "mainwin/close_edit_window.h"
+#include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
+#include "qt/child_layout.h"
 #include "qt/edit_child.h"
+#include "qt/edit_view.h"
+#include "qt/form_widget.h"
+#include "qt/key_map.h"
 #include "qt/menu_bar.h"
 #include "qt/start_picture.h"
 #include "qt/toolbar_widget.h"
 
 namespace {
+
+constexpr int kPellorandTickMs = 300;
+constexpr int kTimer1TickMs = 50;
+
+// The frame whose children the model's close and quit requests reach.
+MainFrame* HookedFrame = nullptr;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -40,6 +54,18 @@ EditChild* ChildOf(QMdiArea* area, WindowHandle handle) {
     if (auto* child = qobject_cast<EditChild*>(sub); child && child->Handle() == handle)
       return child;
   return nullptr;
+}
+
+// A window closes from the event loop, after the command that asked for it has returned: the
+// child asks the question and lets its view go before the model's window.
+void CloseWindowLater(WindowHandle handle) {
+  EditChild* child = HookedFrame ? ChildOf(HookedFrame->Area(), handle) : nullptr;
+  if (!child) {
+    if (EditWindow* window = FindWindow(handle); window && CloseQuery(*window))
+      CloseEditWindow(*window);
+    return;
+  }
+  QTimer::singleShot(0, child, [child] { child->close(); });
 }
 
 } // namespace
@@ -59,7 +85,7 @@ MainFrame::MainFrame(QWidget* parent)
   tabs_->setExpanding(false);
   tabs_->hide();
   tabs_->installEventFilter(this);
-  menus_ = new MenuBar(menuBar(), [this] { Sync(); });
+  menus_ = new MenuBar(menuBar(), [this] { AfterInput(); });
   // The toolbar and the assist line stand above the edit windows; the floating toolbar floats
   // over them. Their codes go to the active window as menu picks do.
   toolbar_ = new ToolbarWidget(centre);
@@ -68,7 +94,7 @@ MainFrame::MainFrame(QWidget* parent)
   layout->insertWidget(1, assist_);
   const auto runCode = [this](const std::string& code) {
     RunMenuCode(code);
-    Sync();
+    AfterInput();
   };
   connect(toolbar_, &ToolbarWidget::CodeClicked, this, runCode);
   connect(assist_, &AssistLineWidget::CodeClicked, this, runCode);
@@ -79,26 +105,37 @@ MainFrame::MainFrame(QWidget* parent)
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_) return;
     SelectTab(index);
-    Sync();
+    AfterInput();
   });
-  pellorand_->setInterval(300);
+  pellorand_->setSingleShot(true);
   connect(pellorand_, &QTimer::timeout, this, [this] {
-    PellorandTick(Now());
+    PellorandTicks(Now(), pellorandTicks_);
+    pellorandTicks_ = 0;
     Sync();
   });
-  timer1_->setInterval(50);
+  // The find/replace dialog, made once; its place follows the hit in the active edit window.
+  find_ = new FormWidget(TheFindDialog().Window, this);
+  find_->PlaceOnScreen = [this](int left, int top) {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    QWidget* view = active ? active->widget() : area_;
+    return view->mapToGlobal(QPoint(left, top));
+  };
+  timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
-    EditWindow* window = Session.ActiveEdit;
-    const std::string before = window ? window->Screen.Status.Timeout.Caption : std::string();
-    Timer1Tick(Now());
-    if (window && Session.ActiveEdit == window && before != window->Screen.Status.Timeout.Caption)
-      if (EditChild* child = ChildOf(area_, window->Handle)) child->widget()->update();
+    Timer1Work();
+    if (!Timer1Due()) timer1_->stop();
   });
+  HookedFrame = this;
+  CloseWindowHook = CloseWindowLater;
 }
 
 // The area activates its remaining children while it is torn down, after this frame is gone.
 MainFrame::~MainFrame() {
   InstallFrontEnd(nullptr);
+  if (HookedFrame == this) {
+    HookedFrame = nullptr;
+    CloseWindowHook = nullptr;
+  }
   disconnect(area_, nullptr, this, nullptr);
   disconnect(tabs_, nullptr, this, nullptr);
   for (QMdiSubWindow* sub : area_->subWindowList())
@@ -116,12 +153,64 @@ void MainFrame::showEvent(QShowEvent* event) {
     showsHeader_ = true;
     area_->viewport()->installEventFilter(this);
   }
-  pellorand_->start();
   // The first tick opens the command-line files: it runs as soon as the window is up.
   QTimer::singleShot(0, this, [this] {
     PellorandTick(Now());
     Sync();
   });
+}
+
+void MainFrame::AfterInput() {
+  if (Timer1Due()) {
+    if (!timer1_->isActive()) timer1_->start();
+  } else {
+    Timer1Work();
+  }
+  Sync();
+}
+
+void MainFrame::AfterInputLater() {
+  if (afterInputQueued_) return;
+  afterInputQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    afterInputQueued_ = false;
+    AfterInput();
+  });
+}
+
+void MainFrame::Timer1Work() {
+  EditWindow* window = Session.ActiveEdit;
+  const std::string before = window ? window->Screen.Status.Timeout.Caption : std::string();
+  Timer1Tick(Now());
+  if (window && Session.ActiveEdit == window && before != window->Screen.Status.Timeout.Caption)
+    if (EditChild* child = ChildOf(area_, window->Handle); child && child->widget())
+      child->widget()->update();
+}
+
+void MainFrame::SchedulePellorand() {
+  const int64_t ticks = PellorandTicksToWork();
+  if (ticks == 0) {
+    pellorand_->stop();
+    pellorandTicks_ = 0;
+    return;
+  }
+  // A running sleep keeps its end: input must not put the change clocks off.
+  if (pellorand_->isActive() && ticks == pellorandTicks_) return;
+  pellorandTicks_ = ticks;
+  pellorand_->start(static_cast<int>(ticks * kPellorandTickMs));
+}
+
+bool MainFrame::RemoveClosedChildren() {
+  bool removed = false;
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    auto* child = qobject_cast<EditChild*>(sub);
+    if (!child || FindWindow(child->Handle())) continue;
+    child->ReleaseView();
+    child->hide();
+    child->deleteLater();
+    removed = true;
+  }
+  return removed;
 }
 
 bool MainFrame::OpenFile(const std::string& path) {
@@ -133,12 +222,16 @@ bool MainFrame::OpenFile(const std::string& path) {
 
 void MainFrame::Sync() {
   syncing_ = true;
+  const bool removed = RemoveClosedChildren();
   bool added = false;
   for (EditWindow* window : OpenWindows()) {
     if (ChildOf(area_, window->Handle)) continue;
     auto* child = new EditChild(*window);
     area_->addSubWindow(child);
     child->show();
+    // The frame follows a view's input once the view has finished with it.
+    connect(static_cast<EditView*>(child->widget()), &EditView::InputHandled, this,
+            &MainFrame::AfterInputLater);
     // A closed child leaves its tab behind until the model has let its window go.
     connect(child, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });
@@ -167,7 +260,7 @@ void MainFrame::Sync() {
     maximizedOnce_ = true;
     showMaximized();
   }
-  Arrange(added);
+  Arrange(added || removed);
   if (EditWindow* window = FindWindow(active)) {
     ActivateEditWindow(*window);
     if (EditChild* child = ChildOf(area_, active); child && area_->activeSubWindow() != child)
@@ -182,26 +275,25 @@ void MainFrame::Sync() {
   toolbar_->Refresh();
   const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
-  if (editing && !timer1_->isActive()) timer1_->start();
   if (!editing && timer1_->isActive()) timer1_->stop();
+  SchedulePellorand();
   syncing_ = false;
 }
 
 void MainFrame::Arrange(bool again) {
   const WindowArrangement wanted = MainWindow.Arrangement;
+  const bool sideBySide = MainWindow.VerticalTile;
   tabs_->setVisible(wanted == WindowArrangement::Zoomed && !OpenWindows().empty());
-  if (wanted == shownArrangement_ && !again) return;
+  const bool retile = wanted == WindowArrangement::Tiled && sideBySide != shownSideBySide_;
+  if (wanted == shownArrangement_ && !again && !retile) return;
   shownArrangement_ = wanted;
+  shownSideBySide_ = sideBySide;
   switch (wanted) {
   case WindowArrangement::Tiled:
-    for (QMdiSubWindow* sub : area_->subWindowList())
-      sub->showNormal();
-    area_->tileSubWindows();
+    TileChildren(*area_, sideBySide);
     break;
   case WindowArrangement::Cascaded:
-    for (QMdiSubWindow* sub : area_->subWindowList())
-      sub->showNormal();
-    area_->cascadeSubWindows();
+    CascadeChildren(*area_);
     break;
   case WindowArrangement::Zoomed:
     for (QMdiSubWindow* sub : area_->subWindowList())
@@ -253,13 +345,27 @@ void MainFrame::ChildActivated(QMdiSubWindow* child) {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  area_->closeAllSubWindows();
-  if (!area_->subWindowList().isEmpty()) {
+  // The questions come first, for every window: a refusal keeps them all as they are.
+  if (!CloseQueryAll()) {
     event->ignore();
+    Sync();
     return;
   }
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    if (auto* child = qobject_cast<EditChild*>(sub)) child->ReleaseView();
   pellorand_->stop();
   timer1_->stop();
   CloseMainWindow();
   event->accept();
+  emit Closed();
+}
+
+void MainFrame::keyPressEvent(QKeyEvent* event) {
+  const std::string code = Session.ActiveEdit ? std::string() : CommandCodeForKey(*event);
+  if (code.empty()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  RunMenuCode(code);
+  AfterInput();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <string>
 
 #include "mainwin/main_window_state.h"
@@ -9,6 +10,7 @@
 
 class AssistLineWidget;
 class EditWindow;
+class FormWidget;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
@@ -36,13 +38,29 @@ public:
   // Quits the application once the first edit window has painted (start-up measurements).
   void QuitOnFirstPaint() { quitOnFirstPaint_ = true; }
 
+signals:
+  // The main window closed with the user's consent: the session is over.
+  void Closed();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Keys while no edit window is open: the codes that run without one ("AQ", "FC" ...).
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void ChildActivated(QMdiSubWindow* child);
+  // What follows every input: the work of Timer1 (it ticks on its own only while a drag
+  // auto-scrolls), then the screen brought in line with the model.
+  void AfterInput();
+  // The same once the event loop is back, once for all the input handled until then.
+  void AfterInputLater();
+  void Timer1Work();
+  // PELLORAND sleeps through the ticks that only count.
+  void SchedulePellorand();
+  // Children whose window the model has let go.
+  bool RemoveClosedChildren();
   // Follows the model's arrangement; again arranges the children even when it did not change.
   void Arrange(bool again);
   QtFrontEnd frontEnd_{*this};
@@ -51,10 +69,14 @@ private:
   MenuBar* menus_;
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
+  FormWidget* find_;
   QTimer* pellorand_;
   QTimer* timer1_;
+  int64_t pellorandTicks_ = 0;
   WindowArrangement shownArrangement_ = WindowArrangement::Zoomed;
+  bool shownSideBySide_ = false;
   bool syncing_ = false;
+  bool afterInputQueued_ = false;
   bool quitOnFirstPaint_ = false;
   bool showsHeader_ = false;
   bool maximizedOnce_ = false;

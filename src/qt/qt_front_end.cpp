@@ -1,6 +1,8 @@
 // What the model asks of the main frame.
 #include "qt/qt_front_end.h"
 
+#include <QTimer>
+
 #include "qt/icon_arrangement.h"
 #include "qt/main_frame.h"
 
@@ -16,6 +18,8 @@ void QtFrontEnd::ArrangeIcons() {
   ArrangeMinimisedWindows(*frame_.Area());
 }
 
+// The main window closes from the event loop, after the command that asked for it has returned.
 void QtFrontEnd::Quit() {
-  frame_.close();
+  MainFrame* frame = &frame_;
+  QTimer::singleShot(0, frame, [frame] { frame->close(); });
 }

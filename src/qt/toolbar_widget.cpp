@@ -15,6 +15,7 @@
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "mainwin/developer_list.h"
+#include "mainwin/find_dialog.h"
 #include "mainwin/floating_panel.h"
 #include "mainwin/toolbar.h"
 #include "qt/toolbar_icons.h"
@@ -64,7 +65,6 @@ ToolbarWidget::ToolbarWidget(QWidget* parent)
   float_->setAutoFillBackground(true);
   float_->setPalette(palette());
   float_->setCursor(Qt::SizeAllCursor);
-  float_->setToolTip(QStringLiteral("Left-button drag to required location"));
   float_->installEventFilter(this);
   float_->hide();
 
@@ -98,8 +98,6 @@ ToolbarWidget::ToolbarWidget(QWidget* parent)
   fixed->setObjectName(QStringLiteral("cmdAFAFFixedL"));
   auto* hide = new QPushButton(QStringLiteral("Hide"), float_);
   hide->setObjectName(QStringLiteral("cmdAHAHHide"));
-  fixed->setToolTip(QStringLiteral(
-      "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"));
   for (QPushButton* button : {fixed, hide}) {
     button->setFocusPolicy(Qt::NoFocus);
     button->resize(std::max(button->sizeHint().width(), 44), kButtonSize);
@@ -224,6 +222,15 @@ void ToolbarWidget::Refresh() {
     auto* shown = static_cast<QWidget*>(widget);
     shown->setToolTip(t.Hints ? Text(control->Hint) : QString());
   }
+  // The floating panel's own hints follow the same setting.
+  const std::pair<QWidget*, const char*> panelHints[] = {
+      {float_, "Left-button drag to required location"},
+      {dragLeft_, "Left-button drag to required location"},
+      {dragRight_, "Left-button drag to required location"},
+      {fixedButton_,
+       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"}};
+  for (const auto& [widget, hint] : panelHints)
+    widget->setToolTip(t.Hints ? QString::fromLatin1(hint) : QString());
   const std::pair<const char*, bool> checks[] = {{"chkAKRectBlk", Session.BlockRect},
                                                  {"chkJAAutoMode", t.AutoSelect},
                                                  {"chkTZTBarZoomToggle", t.FlatButtons},
@@ -235,7 +242,10 @@ void ToolbarWidget::Refresh() {
   for (const auto& [name, on] :
        {std::pair{"spdPHHTML", t.HtmlPressed}, std::pair{"spdPCCode", !t.HtmlPressed},
         std::pair{"spdATTreeTrim", file && file->TrimLevel != 0},
-        std::pair{"spdaTStructChart", file && file->ChartBox != nullptr}}) {
+        std::pair{"spdaTStructChart", file && file->ChartBox != nullptr},
+        // The find and replace buttons show the find/replace dialog's mode while it is up.
+        std::pair{"spdCFFind", TheFindDialog().FindButtonDown},
+        std::pair{"spdCRReplace", TheFindDialog().ReplaceButtonDown}}) {
     if (auto* button = qobject_cast<QToolButton*>(Control(name))) {
       button->setCheckable(true);
       button->setChecked(on);

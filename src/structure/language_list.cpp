@@ -9,6 +9,7 @@
 
 #include "core/message_table.h"
 #include "core/session_options.h"
+#include "core/user_folders.h"
 #include "structure/language_files.h"
 
 std::array<std::string, 2> ScratchTemplate;
@@ -18,19 +19,27 @@ namespace {
 constexpr size_t kKeyMax = 3;
 constexpr int kMessageRestartForDefinitions = 27;
 
-// The program folder's file of that name; letter case is ignored when no exact match exists,
-// because the keys keep the case of the extension while the shipped files are lower case.
-std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
+// The file of that name in folder; letter case is ignored when no exact match exists, because the
+// keys keep the case of the extension while the shipped files are lower case.
+std::optional<std::filesystem::path> FindFileIn(const std::string& folder,
+                                                const std::string& name) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path exact = fs::path(Session.ProgramFolder) / name;
+  const fs::path exact = fs::path(folder) / name;
   if (fs::is_regular_file(exact, ec)) return exact;
-  for (fs::directory_iterator it(Session.ProgramFolder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string found = it->path().filename().string();
     if (strcasecmp(found.c_str(), name.c_str()) == 0 && it->is_regular_file(ec)) return it->path();
   }
   return std::nullopt;
+}
+
+// The user's own copy of a data file, else the program folder's.
+std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
+  const std::string user = SessionUserFolders().Config;
+  if (user != Session.ProgramFolder)
+    if (auto own = FindFileIn(user, name)) return own;
+  return FindFileIn(Session.ProgramFolder, name);
 }
 
 std::optional<std::string> ReadWhole(const std::string& name) {
@@ -41,9 +50,12 @@ std::optional<std::string> ReadWhole(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Edited definitions go to the user's folder, which the program folder is unless it is read-only.
 bool ReplaceFile(const std::string& name, const std::string& text) {
   namespace fs = std::filesystem;
-  const fs::path path = FindDataFile(name).value_or(fs::path(Session.ProgramFolder) / name);
+  const std::string folder = SessionUserFolders().Config;
+  if (!folder.empty() && !MakeFolder(folder)) return false;
+  const fs::path path = FindFileIn(folder, name).value_or(fs::path(folder) / name);
   std::error_code ec;
   fs::remove(path, ec);
   std::ofstream out(path, std::ios::binary);

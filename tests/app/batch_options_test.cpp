@@ -81,4 +81,20 @@ TEST(ProgramFolder, HomeOptionThenEnvironmentThenExecutable) {
   EXPECT_EQ(relative, (std::filesystem::current_path() / "Data" / "quorvane").string());
 }
 
+TEST(ProgramFolder, AnInstalledProgramFindsTheDataFolderOfItsInstallation) {
+  ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.Path / "bin");
+  std::filesystem::create_directories(scratch.Path / "share/quorvane");
+  const std::string program = scratch.Write("bin/quorvane", "");
+  // Without data files beside it or in the installation, the program's own folder stays.
+  EXPECT_EQ(ProgramPathFor("", nullptr, program), program);
+  scratch.Write("share/quorvane/def.slf", "");
+  EXPECT_EQ(ProgramPathFor("", nullptr, program),
+            (scratch.Path / "share/quorvane/quorvane").string());
+  // A build keeps its data files beside the program, and those win.
+  scratch.Write("bin/def.slf", "");
+  EXPECT_EQ(ProgramPathFor("", nullptr, program), program);
+  EXPECT_EQ(ProgramPathFor("", "/env/qv", program), "/env/qv/quorvane");
+}
+
 } // namespace

@@ -49,6 +49,11 @@ TEST_F(BlockTest, MouseDragSpansTheBlockAndADoubleClickSelectsTheWord) {
   MouseDrag(Window, x(4), y(2));
   MouseDrag(Window, x(2), y(3));
   EXPECT_EQ(BlockAt(), "1:3-3:2");
+  // The rows are rebuilt as the drag goes: the first row changes colour where the block starts.
+  const RowRuns& first = file.RowCache[0].Runs;
+  ASSERT_GE(first.Count, 2);
+  EXPECT_EQ(first.EndCol[0], 2);
+  EXPECT_NE(first.Attr[0], first.Attr[1]);
   MouseUp(Window, x(2), y(3));
   EXPECT_FALSE(Session.PaintSuspended);
   // Dragging back above the start turns the block round.

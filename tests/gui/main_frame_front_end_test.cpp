@@ -2,6 +2,7 @@
 // not available yet, and quitting.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -58,6 +59,7 @@ TEST_F(MainFrameFrontEnd, QuitClosesTheMainWindow) {
   ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(scratch.Write("a.txt", "alpha\r\n")));
   RunMenuCode("AQ");
+  QApplication::processEvents();
   EXPECT_FALSE(frame.isVisible());
 }
 

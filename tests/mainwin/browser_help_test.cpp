@@ -96,6 +96,20 @@ TEST_F(BrowserHelp, ARefusedChoiceIsRememberedAndNotAskedForAtTheNextStart) {
   EXPECT_FALSE(LaunchPage("/p.htm"));
 }
 
+TEST_F(BrowserHelp, ReselectingShowsTheBrowserInUseAndTakesAnother) {
+  EditWindow* window = Open(Write("a.htm", "<p>\r\n"));
+  ASSERT_TRUE(window);
+  Session.BrowserCommand = "/gone/browser **";
+  const std::string program = Browser();
+  dialogs.Answer("text:" + program);
+  dialogs.Answer("text:**");
+  ProcessKey(*window, "hD");
+  EXPECT_NE(dialogs.Output().find("message 64: Current browsercould not be found : /gone/browser"),
+            std::string::npos)
+      << dialogs.Output();
+  EXPECT_EQ(Session.BrowserCommand, program + " **");
+}
+
 TEST_F(BrowserHelp, HelpPagesAndAnchors) {
   std::filesystem::create_directory(folder / "qmhelp");
   Write("qmhelp/qv1200.htm", "<p>");

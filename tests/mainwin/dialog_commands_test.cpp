@@ -103,8 +103,7 @@ TEST_F(DialogCommands, UndoTakesAnInsertedFileOutOfItsOwnWindowOnly) {
 }
 
 TEST_F(DialogCommands, NewFileOpensAnEmptyWindowOfTheName) {
-  dialogs.Answer("text:notes");
-  dialogs.Answer("text:notes.txt");
+  dialogs.Answer("form:txtName=notes;cmdOK;txtName=notes.txt;cmdOK");
   EXPECT_TRUE(RunWindowlessDialogCode("fC"));
   ASSERT_EQ(MainWindow.Windows.size(), 1u);
   EXPECT_EQ(Session.ActiveEdit->File.FileName, "notes.txt");

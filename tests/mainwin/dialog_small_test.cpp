@@ -58,13 +58,15 @@ TEST(NewFileDialog, RunAsksAgainUntilTheNameIsGoodOrCancelled) {
   CapturedDialogs dialogs;
   NewFileForm form;
   MainWindow.FileNameBuffer.clear();
-  dialogs.Answer("text:report");
-  dialogs.Answer("text:report.txt");
+  dialogs.Answer("form:txtName=report;cmdOK;txtName=report.txt;cmdOK");
   EXPECT_EQ(RunNewFileDialog(form), kNewFileOk);
   EXPECT_EQ(MainWindow.FileNameBuffer, "report.txt");
+  EXPECT_EQ(dialogs.TakeOutput(), "form:                          New file open dialogue -> "
+                                  "txtName=report;cmdOK;txtName=report.txt;cmdOK\n"
+                                  "message: Must provide a file extension\n");
 
   NewFileForm cancelled;
-  dialogs.Answer("cancel");
+  dialogs.Answer("form:rdoHtml;txtName=x@enter;cmdCancel");
   EXPECT_EQ(RunNewFileDialog(cancelled), kNewFileCancel);
   EXPECT_EQ(MainWindow.FileNameBuffer, "report.txt");
   EXPECT_FALSE(dialogs.HadUnanswered());
@@ -204,21 +206,25 @@ TEST_F(ClipboardViewer, AWindowPictureGoesToTheClipboardAsABitmap) {
   }
 }
 
-TEST_F(ClipboardViewer, TheHeadlessRunEditsThroughThePrompt) {
+TEST_F(ClipboardViewer, TheHeadlessRunIsAFormOfTheViewersControls) {
   CapturedDialogs dialogs;
   clipboard.SetText("one");
-  dialogs.Answer("cancel");
+  dialogs.Answer("form:memClip=lost;CancelBtn");
   RunClipboardViewer();
   EXPECT_EQ(clipboard.Text(), "one");
-  dialogs.Answer("ok");
+  dialogs.Answer("form:bitFileOpenOk");
   RunClipboardViewer();
   EXPECT_EQ(clipboard.Text(), "one");
-  dialogs.Answer("text:two");
+  dialogs.Answer("form:memClip=two");
+  RunClipboardViewer(); // closed as by Cancel when the actions end
+  EXPECT_EQ(clipboard.Text(), "one");
+  dialogs.Answer("form:memClip=two;chkSize");
+  RunClipboardViewer(); // the picture's check box is not shown with text
+  EXPECT_EQ(dialogs.Dialogs().TakeFormProblem().Reason, "chkSize is not shown");
+  dialogs.Answer("form:memClip=two;bitFileOpenOk");
   RunClipboardViewer();
   EXPECT_EQ(clipboard.Text(), "two");
-  EXPECT_EQ(dialogs.Output(), "question: Enter Clipboard text -> cancel\n"
-                              "question: Enter Clipboard text -> ok\n"
-                              "question: Enter Clipboard text -> text:two\n");
+  EXPECT_FALSE(dialogs.HadUnanswered());
 }
 
 } // namespace

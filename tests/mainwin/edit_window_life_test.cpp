@@ -3,11 +3,14 @@
 
 #include <filesystem>
 
+#include "core/front_end.h"
 #include "core/line_store.h"
 #include "editor/edit_window.h"
+#include "editor/process_key.h"
 #include "editor/window_list.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
@@ -182,6 +185,72 @@ TEST_F(EditWindowLife, AFailedSaveKeepsTheWindowOpen) {
   dialogs.Answer("yes");
   EXPECT_FALSE(CloseQuery(*window));
   EXPECT_EQ(window->File.Modified, 1);
+}
+
+TEST_F(EditWindowLife, TheMainWindowsCloseStopsAtTheFirstCancelAndKeepsEveryWindow) {
+  std::vector<std::string> paths;
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    paths.push_back(Write(name, "x\r\n"));
+    ASSERT_TRUE(Open(paths.back()));
+    Session.ActiveEdit->File.Modified = 1;
+  }
+  dialogs.Answer("no");
+  dialogs.Answer("cancel");
+  EXPECT_FALSE(CloseQueryAll());
+  const std::string question = " has been modified. Do you wish to save it ? -> ";
+  EXPECT_EQ(dialogs.Output(), "question: The file " + paths[0] + question + "no\n" +
+                                  "question: The file " + paths[1] + question + "cancel\n");
+  ASSERT_EQ(OpenWindows().size(), 3u);
+  for (const EditWindow* window : OpenWindows())
+    EXPECT_EQ(window->File.Modified, 1);
+  EXPECT_EQ(Session.ActiveEdit->File.FileName, paths[2]);
+
+  dialogs.Answer("yes");
+  dialogs.Answer("no");
+  dialogs.Answer("no");
+  EXPECT_TRUE(CloseQueryAll());
+  EXPECT_EQ(Read(paths[0]), "x\r\n");
+  EXPECT_FALSE(dialogs.HadUnanswered());
+}
+
+TEST_F(EditWindowLife, CloseFileAsksThenClosesUnlessAFrontEndClosesItsOwnWindows) {
+  EditWindow* window = Open(Write("a.txt", "a\r\n"));
+  ASSERT_TRUE(window);
+  window->File.Modified = 1;
+  dialogs.Answer("cancel");
+  ProcessKey(*window, "fE");
+  ASSERT_EQ(OpenWindows().size(), 1u);
+  dialogs.Answer("no");
+  ProcessKey(*window, "fE");
+  EXPECT_TRUE(OpenWindows().empty());
+
+  static WindowHandle asked = 0;
+  CloseWindowHook = [](WindowHandle handle) { asked = handle; };
+  window = Open(Write("b.txt", "b\r\n"));
+  ASSERT_TRUE(window);
+  ProcessKey(*window, "fE");
+  CloseWindowHook = nullptr;
+  EXPECT_EQ(asked, window->Handle);
+  EXPECT_EQ(OpenWindows().size(), 1u);
+}
+
+TEST_F(EditWindowLife, QuitReachesTheFrontEndWithOrWithoutAWindow) {
+  struct Recording : FrontEnd {
+    int Quits = 0;
+    void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
+    void RelayoutWindows() override {}
+    void ArrangeIcons() override {}
+    void Quit() override { ++Quits; }
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
+  RunMenuCode("AQ");
+  EditWindow* window = Open(Write("a.txt", "a\r\n"));
+  ASSERT_TRUE(window);
+  ProcessKey(*window, "AQ");
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Quits, 2);
+  EXPECT_EQ(OpenWindows().size(), 1u);
+  EXPECT_EQ(dialogs.Output(), "");
 }
 
 } // namespace

@@ -140,4 +140,20 @@ TEST_F(SessionClock, TheSessionCaptionCountsMinutes) {
   EXPECT_EQ(MainWindow.Caption, std::string(kStartCaption) + "125 mins  on 22/12/2026");
 }
 
+TEST_F(SessionClock, PellorandSleepsThroughTheTicksThatOnlyCount) {
+  EXPECT_EQ(PellorandTicksToWork(), 1);
+  PellorandTick(kStart);
+  EXPECT_EQ(PellorandTicksToWork(), 0);
+  EditWindow* window = DirtyWindow("a.txt");
+  EXPECT_EQ(PellorandTicksToWork(), 1);
+  PellorandTicks(kStart + 3 * 60, 1);
+  EXPECT_EQ(window->Screen.Status.Timeout.Caption, "3 min");
+  EXPECT_EQ(PellorandTicksToWork(), 180);
+  PellorandTicks(kStart + 5 * 60, 179);
+  EXPECT_EQ(window->Screen.Status.Timeout.Caption, "3 min");
+  EXPECT_EQ(PellorandTicksToWork(), 1);
+  PellorandTicks(kStart + 5 * 60, 1);
+  EXPECT_EQ(window->Screen.Status.Timeout.Caption, "5 min");
+}
+
 } // namespace
