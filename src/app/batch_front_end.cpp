@@ -1,6 +1,7 @@
 // What the model asks of batch mode.
 #include "app/batch_front_end.h"
 
+#include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/open_edit_window.h"
 
@@ -9,6 +10,10 @@ void BatchFrontEnd::ActivateWindow(EditWindow& window) {
 }
 
 void BatchFrontEnd::RelayoutWindows() {}
+
+void BatchFrontEnd::CloseWindow(EditWindow& window) {
+  CloseAskingFirst(window);
+}
 
 void BatchFrontEnd::ArrangeIcons() {}
 

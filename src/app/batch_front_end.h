@@ -9,6 +9,8 @@ public:
   void ActivateWindow(EditWindow& window) override;
   // The batch screen keeps the size the run gave it: there is nothing to lay out again.
   void RelayoutWindows() override;
+  // The window closes at once when its question lets it.
+  void CloseWindow(EditWindow& window) override;
   // Batch windows are never minimised: there are no icons to arrange.
   void ArrangeIcons() override;
   // Asks about each modified window as closing the main window does; when all may close, the

@@ -9,6 +9,7 @@ class DetachedFrontEnd : public FrontEnd {
 public:
   void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
   void RelayoutWindows() override {}
+  void CloseWindow(EditWindow&) override {}
   void ArrangeIcons() override {}
   void Quit() override {}
 };

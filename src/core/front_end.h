@@ -12,6 +12,9 @@ public:
   virtual void ActivateWindow(EditWindow& window) = 0;
   // Lays the edit windows out again: the room around them changed (toolbar, assist line).
   virtual void RelayoutWindows() = 0;
+  // Closes the window the user asked to close ("fE") when its unsaved-changes question lets it;
+  // a front end that shows the window closes it from its own event loop, after the command.
+  virtual void CloseWindow(EditWindow& window) = 0;
   // Lines the minimised edit windows up along the bottom of the main window.
   virtual void ArrangeIcons() = 0;
   // Closes the main window, each modified file being asked about first ("AQ").
@@ -19,7 +22,8 @@ public:
 };
 
 // The front end in use. Until one is installed (the model's own tests) a detached one answers: it
-// activates a window by making it Session.ActiveEdit and has nothing on screen to change.
+// activates a window by making it Session.ActiveEdit, closes none and has nothing on screen to
+// change.
 FrontEnd& TheFrontEnd();
 // None puts the detached one back.
 void InstallFrontEnd(FrontEnd* frontEnd);

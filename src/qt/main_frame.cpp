@@ -42,9 +42,6 @@ namespace {
 constexpr int kPellorandTickMs = 300;
 constexpr int kTimer1TickMs = 50;
 
-// The frame whose children the model's close and quit requests reach.
-MainFrame* HookedFrame = nullptr;
-
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -54,18 +51,6 @@ EditChild* ChildOf(QMdiArea* area, WindowHandle handle) {
     if (auto* child = qobject_cast<EditChild*>(sub); child && child->Handle() == handle)
       return child;
   return nullptr;
-}
-
-// A window closes from the event loop, after the command that asked for it has returned: the
-// child asks the question and lets its view go before the model's window.
-void CloseWindowLater(WindowHandle handle) {
-  EditChild* child = HookedFrame ? ChildOf(HookedFrame->Area(), handle) : nullptr;
-  if (!child) {
-    if (EditWindow* window = FindWindow(handle); window && CloseQuery(*window))
-      CloseEditWindow(*window);
-    return;
-  }
-  QTimer::singleShot(0, child, [child] { child->close(); });
 }
 
 } // namespace
@@ -125,17 +110,11 @@ MainFrame::MainFrame(QWidget* parent)
     Timer1Work();
     if (!Timer1Due()) timer1_->stop();
   });
-  HookedFrame = this;
-  CloseWindowHook = CloseWindowLater;
 }
 
 // The area activates its remaining children while it is torn down, after this frame is gone.
 MainFrame::~MainFrame() {
   InstallFrontEnd(nullptr);
-  if (HookedFrame == this) {
-    HookedFrame = nullptr;
-    CloseWindowHook = nullptr;
-  }
   disconnect(area_, nullptr, this, nullptr);
   disconnect(tabs_, nullptr, this, nullptr);
   for (QMdiSubWindow* sub : area_->subWindowList())
@@ -325,6 +304,16 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The child asks the question and lets its view go before the model's window.
+void MainFrame::CloseLater(WindowHandle handle) {
+  EditChild* child = ChildOf(area_, handle);
+  if (!child) {
+    if (EditWindow* window = FindWindow(handle)) CloseAskingFirst(*window);
+    return;
+  }
+  QTimer::singleShot(0, child, [child] { child->close(); });
 }
 
 void MainFrame::BringForward(EditWindow& window) {

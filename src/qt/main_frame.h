@@ -31,6 +31,8 @@ public:
   // Brings the screen in line with the model: a child for every new edit window, the tab labels
   // and selection, the arrangement, the caption and the menus.
   void Sync();
+  // Closes the window's child from the event loop, after the command that asked for it.
+  void CloseLater(WindowHandle handle);
   // Makes the window the active one and its child the active child.
   void BringForward(EditWindow& window);
   // Shows the toolbar and the assist line as the model has them and arranges the children again.

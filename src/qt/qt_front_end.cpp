@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "editor/edit_window.h"
 #include "qt/icon_arrangement.h"
 #include "qt/main_frame.h"
 
@@ -12,6 +13,10 @@ void QtFrontEnd::ActivateWindow(EditWindow& window) {
 
 void QtFrontEnd::RelayoutWindows() {
   frame_.Relayout();
+}
+
+void QtFrontEnd::CloseWindow(EditWindow& window) {
+  frame_.CloseLater(window.Handle);
 }
 
 void QtFrontEnd::ArrangeIcons() {

@@ -11,6 +11,7 @@ public:
   explicit QtFrontEnd(MainFrame& frame) : frame_(frame) {}
   void ActivateWindow(EditWindow& window) override;
   void RelayoutWindows() override;
+  void CloseWindow(EditWindow& window) override;
   void ArrangeIcons() override;
   void Quit() override;
 

@@ -170,6 +170,7 @@ TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
     EditWindow* Activated = nullptr;
     void ActivateWindow(EditWindow& window) override { Activated = &window; }
     void RelayoutWindows() override {}
+    void CloseWindow(EditWindow&) override {}
     void ArrangeIcons() override {}
     void Quit() override {}
   } frontEnd;

@@ -213,24 +213,33 @@ TEST_F(EditWindowLife, TheMainWindowsCloseStopsAtTheFirstCancelAndKeepsEveryWind
   EXPECT_FALSE(dialogs.HadUnanswered());
 }
 
-TEST_F(EditWindowLife, CloseFileAsksThenClosesUnlessAFrontEndClosesItsOwnWindows) {
+TEST_F(EditWindowLife, CloseFileAsksThenClosesUnlessTheUserKeepsIt) {
   EditWindow* window = Open(Write("a.txt", "a\r\n"));
   ASSERT_TRUE(window);
   window->File.Modified = 1;
   dialogs.Answer("cancel");
-  ProcessKey(*window, "fE");
+  EXPECT_FALSE(CloseAskingFirst(*window));
   ASSERT_EQ(OpenWindows().size(), 1u);
   dialogs.Answer("no");
-  ProcessKey(*window, "fE");
+  EXPECT_TRUE(CloseAskingFirst(*window));
   EXPECT_TRUE(OpenWindows().empty());
+}
 
-  static WindowHandle asked = 0;
-  CloseWindowHook = [](WindowHandle handle) { asked = handle; };
-  window = Open(Write("b.txt", "b\r\n"));
+TEST_F(EditWindowLife, CloseFileReachesTheFrontEnd) {
+  struct Recording : FrontEnd {
+    WindowHandle Asked = 0;
+    void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
+    void RelayoutWindows() override {}
+    void CloseWindow(EditWindow& window) override { Asked = window.Handle; }
+    void ArrangeIcons() override {}
+    void Quit() override {}
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
+  EditWindow* window = Open(Write("b.txt", "b\r\n"));
   ASSERT_TRUE(window);
   ProcessKey(*window, "fE");
-  CloseWindowHook = nullptr;
-  EXPECT_EQ(asked, window->Handle);
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Asked, window->Handle);
   EXPECT_EQ(OpenWindows().size(), 1u);
 }
 
@@ -239,6 +248,7 @@ TEST_F(EditWindowLife, QuitReachesTheFrontEndWithOrWithoutAWindow) {
     int Quits = 0;
     void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
     void RelayoutWindows() override {}
+    void CloseWindow(EditWindow&) override {}
     void ArrangeIcons() override {}
     void Quit() override { ++Quits; }
   } frontEnd;
