@@ -195,8 +195,10 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
   const int length = Length(line);
   const std::string& prefix = lang_.Syntax.Directive;
   const bool directive =
-      directiveNext_ || (scan_.OpenComment < 0 && !prefix.empty() &&
-                         TextOf(line).substr(indent - 1, prefix.size()) == prefix);
+      directiveNext_ ||
+      (scan_.OpenComment < 0 && !prefix.empty() &&
+       CharAt(line, indent) == static_cast<uint8_t>(prefix[0]) &&
+       (prefix.size() == 1 || TextOf(line).substr(indent - 1, prefix.size()) == prefix));
   if (!directive && scan_.OpenComment < 0 && !scanner_.CommentAt(text, length, indent))
     DropStrayBrackets(line, indent);
   LineClass cls = kClassStatement;
@@ -217,12 +219,15 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
   }
   // Brackets belong to the statement a continuation line continues.
   const int owner = cls == kClassStatement ? indent : statementIndent_;
+  // A line that starts inside a block comment is a spacer, as in the first layout, even when
+  // code follows where the comment closes: its indent is the comment's.
+  const bool inComment = scan_.OpenComment >= 0;
   const LineCode code = scanner_.Scan(text, length, owner, !directive, scan_);
   if (directive) {
     directiveNext_ = code.HasCode && CharAt(line, code.LastCode) == '\\';
     return kClassSpacer;
   }
-  if (!code.HasCode) return kClassSpacer;
+  if (!code.HasCode || inComment) return kClassSpacer;
   if (lang_.CommentColumn > 0 && !lang_.CommentStart.empty() && lang_.CommentColumn <= length &&
       CharAt(line, lang_.CommentColumn) == static_cast<uint8_t>(lang_.CommentStart[0]))
     return kClassSpacer;

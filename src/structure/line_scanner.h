@@ -40,9 +40,33 @@ public:
   }
 
 private:
+  // The special characters of one 16-character chunk of a line, as a bit mask.
+  struct Chunk {
+    int Start = 0;
+    uint32_t Mask = 0;
+  };
+  uint32_t SpecialMask(const uint8_t* text, int col) const;
+  // The column of the next character at or after col that may start a comment, string, bracket
+  // or here-document; length + 1 when there is none.
+  int NextSpecial(const uint8_t* text, int length, int col, Chunk& chunk) const;
   int MatchComment(const uint8_t* text, int length, int col) const;
   bool MatchHereDoc(const uint8_t* text, int length, int& col, std::string& word) const;
 
+  // What a character may be, as bits; plain code characters are 0.
+  enum : uint8_t {
+    kPlain = 0,
+    kBlank = 1, // a blank or a tree character
+    kCommentFirst = 2,
+    kQuote = 4,
+    kOpen = 8,
+    kClose = 16,
+    kApostrophe = 32,
+    kHereFirst = 64,
+  };
+
   const LanguageSyntax& syntax_;
-  std::array<bool, 256> special_{}; // characters that may start a comment, string or bracket
+  std::array<uint8_t, 256> kinds_{};
+  // The characters whose kind is more than blank, each repeated over a chunk's width.
+  alignas(16) std::array<std::array<uint8_t, 16>, 24> specials_{};
+  size_t specialCount_ = 0;
 };

@@ -94,6 +94,29 @@ TEST(DefinitionFile, WritesTheLayoutAndReadsItBack) {
   EXPECT_EQ(read.QuoteChar, '\'');
 }
 
+TEST(DefinitionFile, SyntaxFieldReadsAndWritesBack) {
+  LanguageDef def = FullDefinition();
+  def.Syntax = "\r\n/m// \r\n/p#\r\n";
+  const std::string text = FormatDefinitionFile(def);
+  EXPECT_EQ(text, "/b&+/e\\/c6/q'/t;if \r\nelse \r\n####/* _ */0/cu####Example####1.0####"
+                  "two\r\nlines####\r\n/m// \r\n/p#\r\n####");
+  LanguageDef read;
+  ParseDefinitionFile(read, text);
+  EXPECT_EQ(read.Syntax, def.Syntax);
+  EXPECT_EQ(read.Comments, "two\r\nlines");
+  EXPECT_EQ(FormatDefinitionFile(read), text);
+}
+
+// A file of the first layout has nothing after its comments but a line end.
+TEST(DefinitionFile, FirstLayoutFileHasNoSyntax) {
+  LanguageDef def = FullDefinition();
+  def.Syntax = "/p#";
+  ParseDefinitionFile(def, "/b/e/c0/q\"/t ####// _  00/c0####N####V####C####\r\n");
+  EXPECT_EQ(def.Syntax, "");
+  EXPECT_EQ(def.Comments, "C");
+  EXPECT_EQ(FormatDefinitionFile(def), "/b/e/c0/q\"/t ####// _  00/c0####N####V####C####");
+}
+
 TEST(DefinitionFile, TerminatorIsBlankWhenTheSeparatorFollows) {
   LanguageDef def;
   ParseDefinitionFile(def, "/b/e/c0/q\"/t####// _  00/c0####Name####");

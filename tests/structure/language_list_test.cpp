@@ -18,10 +18,11 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {"README", "nil"},        {"page.html", "htm"}, {"A.HTM", "HTM"},
-    {"/home/u/src/x.c", "c"}, {"/a.b/file", "nil"}, {"/etc/.bashrc", "nil"},
-    {"archive.tar.gz", "gz"}, {"trailing.", "nil"}, {"", "nil"},
-    {"/w/Makefile.Am", "Am"},
+    {"README", "nil"},        {"page.html", "htm"},    {"A.HTM", "HTM"},
+    {"/home/u/src/x.c", "c"}, {"/a.b/file", "nil"},    {"/etc/.bashrc", "nil"},
+    {"archive.tar.gz", "gz"}, {"trailing.", "nil"},    {"", "nil"},
+    {"Makefile", "mak"},      {"src/makefile", "mak"}, {"GNUmakefile", "mak"},
+    {"rules.mk", "mk"},       {"tools.yaml", "yam"},   {"/w/Makefile.Am", "Am"},
 };
 
 TEST(LanguageKey, FromTheFileName) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/line_rec.h"
 #include "core/line_store.h"
@@ -96,6 +97,8 @@ const SampleCase kSamples[] = {
     {"corpus/pipeline.yml", "YAML", 1, true},
     {"corpus/Makefile", "Makefile", 0, true},
     {"corpus/catalog.xml", "XML", 1, true},
+    {"corpus/orders.vbs", "VBScript", 0, true},
+    {"corpus/shop.htm", "HTML", 1, true},
 };
 
 class SampleTest : public testing::TestWithParam<SampleCase> {
@@ -152,6 +155,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, SampleTest, testing::ValuesIn(kSamples), [](
     if (ch == '.' || ch == '/') ch = '_';
   return name;
 });
+
+// The extensions a language's files go by besides the ones of the corpus.
+TEST(ShippedDefinitions, OtherExtensionsFindTheirLanguage) {
+  Session = SessionOptions{};
+  Session.ProgramFolder = std::string(QV_DATA_DIR) + "/";
+  const std::pair<const char*, const char*> kNames[] = {
+      {"build/GNUmakefile", "Makefile"}, {"rules.mk", "Makefile"}, {"site.yaml", "YAML"},
+      {"tool.tsx", "TypeScript"},        {"x.cpp", "C++"},         {"legacy.js", "JavaScript"},
+  };
+  for (const auto& [name, language] : kNames) {
+    LanguageDefList().clear();
+    int index = -1;
+    AssignLanguage(index, name);
+    EXPECT_EQ(LanguageAt(index)->Registered, 1) << name;
+    EXPECT_EQ(LanguageAt(index)->LanguageName, language) << name;
+  }
+  LanguageDefList().clear();
+}
 
 TEST(ShippedDefaults, DefaultFilesHoldEveryTemplateSlot) {
   Session = SessionOptions{};

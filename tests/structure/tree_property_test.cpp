@@ -14,7 +14,8 @@ std::string RandomLine(std::mt19937& rng) {
   static const std::string pieces[] = {
       " ",    " ",    " ",    "  ", "    ", "a",     "if",    "x = 1;", "#",
       "/*",   "*/",   "\\",   ";",  "\xb3", "\xc0",  "\xc3",  "\xc4",   "\xda",
-      "\xae", "\xff", "\x01", "&",  "C",    "begin", "\"s\"",
+      "\xae", "\xff", "\x01", "&",  "C",    "begin", "\"s\"", "(",      "{",
+      "]",    "<<E",  "E",    "'",  "//",   "THEN",  "\t",
   };
   std::uniform_int_distribution<int> kind(0, 9);
   const int shape = kind(rng);
@@ -61,6 +62,7 @@ struct LanguageShape {
   const char* ContStart;
   const char* ContColumn;
   char Terminator;
+  const char* Syntax;
 };
 
 void PrintTo(const LanguageShape& shape, std::ostream* out) {
@@ -68,10 +70,13 @@ void PrintTo(const LanguageShape& shape, std::ostream* out) {
 }
 
 const LanguageShape kShapes[] = {
-    {"LineComments", "#", "", "0", "", "", "0", ' '},
-    {"BlockComments", "/*", "*/", "0", "\\", "", "0", ' '},
-    {"FixedColumns", "C", "", "1", "", "", "6", ' '},
-    {"Terminated", "--", "", "0", "", "&", "0", ';'},
+    {"LineComments", "#", "", "0", "", "", "0", ' ', ""},
+    {"BlockComments", "/*", "*/", "0", "\\", "", "0", ' ', ""},
+    {"FixedColumns", "C", "", "1", "", "", "6", ' ', ""},
+    {"Terminated", "--", "", "0", "", "&", "0", ';', ""},
+    {"ScannedBlockComments", "//", "", "0", "\\", "", "0", ' ', "/m/* */\n/s\"'\n/p#\n/k([\n/e&&"},
+    {"ScannedHereDocuments", "#", "", "0", "\\", "", "0", ' ', "/m^=begin =end\n/h<<\n/k([{\n/oor"},
+    {"ScannedBlockWords", "--", "", "0", "", "", "0", ';', "/m/* */\n/wTHEN begin"},
 };
 
 class TreePropertyTest : public TreeFixture, public testing::WithParamInterface<LanguageShape> {
@@ -86,6 +91,7 @@ protected:
     Lang().ContStart = shape.ContStart;
     Lang().ContColumn = shape.ContColumn;
     Lang().Terminator = shape.Terminator;
+    Lang().Syntax = shape.Syntax;
     Lang().Singles = "begin \r\nif ";
   }
   void ExpectSoundLines() {

@@ -1,0 +1,5 @@
+class Shape {
+    /* Area in square
+       units. */
+    virtual double Area() const = 0;
+};
