@@ -1,4 +1,4 @@
-// Quitting, re-selecting the browser and opening the active file afresh.
+// Quitting and opening the active file afresh.
 #include "mainwin/session_commands.h"
 
 #include <filesystem>
@@ -6,7 +6,6 @@
 #include "commands/command_table.h"
 #include "core/front_end.h"
 #include "editor/edit_window.h"
-#include "mainwin/browser.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 
@@ -14,10 +13,6 @@ namespace {
 
 void QuitCommand(EditWindow&, bool) {
   TheFrontEnd().Quit();
-}
-
-void SelectBrowserCommand(EditWindow&, bool) {
-  SelectBrowser(false);
 }
 
 // The file on disk opens in a window of its own, and File > Reload File goes from the menu.
@@ -33,6 +28,5 @@ void OpenAfreshCommand(EditWindow& window, bool) {
 
 void InstallSessionCommands() {
   BindCommand("AQ", QuitCommand);
-  BindCommand("hD", SelectBrowserCommand);
   BindCommand("SR", OpenAfreshCommand);
 }

@@ -1,6 +1,5 @@
-// The main window's session commands: quitting, choosing the browser again, and opening the
-// active file afresh.
+// The main window's session commands: quitting and opening the active file afresh.
 #pragma once
 
-// Binds "AQ", "hD" and "SR" into the command table; called once at start-up.
+// Binds "AQ" and "SR" into the command table; called once at start-up.
 void InstallSessionCommands();
