@@ -235,7 +235,13 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
     directiveNext_ = code.HasCode && CharAt(line, code.LastCode) == '\\';
     return kClassSpacer;
   }
-  if (!code.HasCode || inComment) return kClassSpacer;
+  if (!code.HasCode) return kClassSpacer;
+  if (inComment) {
+    // What follows the comment's end still says whether the statement runs on: the "`;" that
+    // closes a template over several lines ends it.
+    if (pending_.empty()) contNext_ = EndsContinued(line, code.LastCode);
+    return kClassSpacer;
+  }
   if (lang_.CommentColumn > 0 && !lang_.CommentStart.empty() && lang_.CommentColumn <= length &&
       CharAt(line, lang_.CommentColumn) == static_cast<uint8_t>(lang_.CommentStart[0]))
     return kClassSpacer;

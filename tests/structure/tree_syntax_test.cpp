@@ -23,6 +23,8 @@ const RuleCase kRuleCases[] = {
      "f {\n    a;\n/* a\n   b */\n    c;\n}", "f {\n├───a;\n/* a\n│  b */\n└───c;\n}"},
     {"BlockCommentClosesMidLine", "//", "", "", ' ', "/m/* */",
      "f\n    a; /* opens\n  closes */ b;\n    c;", "f\n├───a; /* opens\n│ closes */ b;\n└───c;"},
+    {"CodeAfterACommentsEndSaysIfTheStatementRunsOn", "//", "", "", ' ', "/m` `\n/e=>",
+     "f\n    a = () => `\n  x\n  `;\n    b", "f\n├───a = () => `\n│ x\n│ `;\n└───b"},
     {"CommentInsideAStringOpensNone", "//", "", "", ' ', "/m/* */\n/s\"",
      "f\n    a = \"/*\";\n    b;", "f\n├───a = \"/*\";\n└───b;"},
     {"DirectiveInColumnOneKeepsTheBody", "//", "", "", ' ', "/p#",
