@@ -77,22 +77,43 @@ bool NextChar(std::string_view text, size_t i, char32_t& c, size_t& size) {
 } // namespace
 
 Utf8Verdict Utf8To437(std::string_view utf8, std::string& out) {
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto byte = static_cast<uint8_t>(utf8[i]);
-    if (byte < 0x80) {
-      out.push_back(static_cast<char>(byte));
-      ++i;
+  // Written through a pointer into room for the worst case (one byte per byte), then cut. The
+  // two- and three-byte forms of 437's characters are taken in line; anything else, faults
+  // included, goes the long way.
+  const size_t base = out.size();
+  out.resize(base + utf8.size());
+  char* dst = out.data() + base;
+  const auto* src = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto* const end = src + utf8.size();
+  while (src < end) {
+    const uint8_t lead = *src;
+    if (lead < 0x80) {
+      *dst++ = static_cast<char>(lead);
+      ++src;
       continue;
     }
-    char32_t c;
-    size_t size;
-    if (!NextChar(utf8, i, c, size)) return Utf8Verdict::NotUtf8;
-    const uint8_t mapped = c <= kLastMapped ? kByteOf[c] : 0;
-    if (mapped == 0) return IsUtf8(utf8.substr(i)) ? Utf8Verdict::Not437 : Utf8Verdict::NotUtf8;
-    out.push_back(static_cast<char>(mapped));
-    i += size;
+    char32_t c = 0;
+    size_t size = 0;
+    if (lead >= 0xC2 && lead <= 0xDF && end - src >= 2 && Continuation(src[1])) {
+      c = (char32_t{lead} & 0x1F) << 6 | (src[1] & 0x3F);
+      size = 2;
+    } else if ((lead & 0xF0) == 0xE0 && end - src >= 3 && Continuation(src[1]) &&
+               Continuation(src[2])) {
+      c = (char32_t{lead} & 0x0F) << 12 | char32_t{src[1] & 0x3Fu} << 6 | (src[2] & 0x3F);
+      size = c >= 0x800 ? 3 : 0;
+    }
+    const uint8_t mapped = size != 0 && c <= kLastMapped ? kByteOf[c] : 0;
+    if (mapped != 0) {
+      *dst++ = static_cast<char>(mapped);
+      src += size;
+      continue;
+    }
+    const auto at = static_cast<size_t>(src - reinterpret_cast<const uint8_t*>(utf8.data()));
+    out.resize(base);
+    if (!NextChar(utf8, at, c, size)) return Utf8Verdict::NotUtf8;
+    return IsUtf8(utf8.substr(at)) ? Utf8Verdict::Not437 : Utf8Verdict::NotUtf8;
   }
+  out.resize(static_cast<size_t>(dst - out.data()));
   return Utf8Verdict::In437;
 }
 
@@ -105,15 +126,23 @@ bool IsUtf8(std::string_view text) {
 }
 
 void Append437AsUtf8(std::string_view bytes, std::string& out) {
+  // Written through a pointer into room for the worst case (three bytes per byte), then cut.
+  const size_t base = out.size();
+  out.resize(base + 3 * bytes.size());
+  char* dst = out.data() + base;
   for (const char ch : bytes) {
     const auto byte = static_cast<uint8_t>(ch);
     if (byte < 0x80) {
-      out.push_back(ch);
-    } else {
-      const Utf8Form& form = kUtf8Of[byte - 128];
-      out.append(form.Bytes, form.Size);
+      *dst++ = ch;
+      continue;
     }
+    const Utf8Form& form = kUtf8Of[byte - 128];
+    dst[0] = form.Bytes[0];
+    dst[1] = form.Bytes[1];
+    dst[2] = form.Bytes[2];
+    dst += form.Size;
   }
+  out.resize(static_cast<size_t>(dst - out.data()));
 }
 
 bool HasHighByte(std::string_view bytes) {
