@@ -65,6 +65,7 @@ void State(std::ostream& out) {
         << "left=" << file.LeftCol << '\n'
         << "lines=" << file.LineCount << '\n'
         << "modified=" << int(file.Modified != 0) << '\n'
+        << "encoding=" << (file.Encoding == TextEncoding::Utf8 ? "utf-8" : "437") << '\n'
         << "treed=" << int(file.Treed) << '\n'
         << "trim=" << int(file.TrimLevel) << '\n'
         << "insert=" << int(window->InsertMode) << '\n'

@@ -10,6 +10,7 @@
 #include "commands/case_commands.h"
 #include "commands/cursor_commands.h"
 #include "commands/delete_commands.h"
+#include "commands/encoding_command.h"
 #include "commands/insert_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
@@ -189,6 +190,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"dA", "Shift+Down", "", ShiftSelectCommand<CursorDownCommand, true>},
     {"DC", "Del", "", DeleteCharCommand},
     {"dC", "Shift+Del", "", DeleteBlockKeyCommand},
+    {"EC", "", "File > Save encoding UTF-8/437", SwitchEncodingCommand},
     {"EL", "End", "", LineEndCommand},
     {"eL", "Shift+End", "", ShiftSelectCommand<LineEndCommand>},
     {"EN", "Enter", "", EnterCommand},

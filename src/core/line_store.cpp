@@ -236,6 +236,8 @@ bool InitFileRec(FileRec& file) {
   file.Treed = 0;
   file.Modified = 0;
   file.CrLfEnds = false;
+  file.Encoding = TextEncoding::Utf8;
+  file.ByteOrderMark = false;
   file.ChartBox = nullptr;
   return true;
 }

@@ -67,12 +67,13 @@ TEST_F(BatchRun, AnOptionThatNeedsAFileFailsWithoutOne) {
 TEST_F(BatchRun, StateReportsTheActiveWindow) {
   const std::string file = Write("s.txt", "one\r\ntwo\r\nthree\r\n");
   EXPECT_EQ(Run({file, "--state"}), kBatchOk) << err.str();
-  EXPECT_EQ(out.str(),
-            "file=" + file +
-                "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\ntreed=0\n"
-                "trim=0\ninsert=1\nblock=none\nblockhidden=1\nclipboard=none\nwindows=1\n"
-                "arrangement=Zoomed\ntabs=1: s.txt\ncaption= Unreg-language or misc file  : " +
-                file + "\n");
+  EXPECT_EQ(
+      out.str(),
+      "file=" + file +
+          "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\nencoding=utf-8\ntreed=0\n"
+          "trim=0\ninsert=1\nblock=none\nblockhidden=1\nclipboard=none\nwindows=1\n"
+          "arrangement=Zoomed\ntabs=1: s.txt\ncaption= Unreg-language or misc file  : " +
+          file + "\n");
 }
 
 TEST_F(BatchRun, StateJoinsTheTabLabels) {
