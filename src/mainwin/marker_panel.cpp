@@ -78,6 +78,13 @@ int TabOf(WindowHandle window) {
   return -1;
 }
 
+// The line store clears a marker whose line it releases: its row then reads as undefined.
+void ForgetClearedRows() {
+  for (int i = 0; i < kMarkerCount; ++i)
+    if (!EntryAt(i).Line && RowDefined(i))
+      Markers().Items[static_cast<size_t>(i)] = UndefinedRow(i);
+}
+
 void ResizePanel() {
   Form& panel = MarkerPanel();
   Control& button = *panel.Find("cmdJRJRResize");
@@ -150,9 +157,7 @@ void CreateMarkerPanel() {
   Place(panel, ControlKind::Button, "cmdJCJCHideOpts", "&Close", 218, 114, 82, 24).OnClick = [] {
     MarkerPanel().Hide();
   };
-  MarkerClearedHook = [](int index) {
-    Markers().Items[static_cast<size_t>(index)] = UndefinedRow(index);
-  };
+  panel.OnRefresh = ForgetClearedRows;
 }
 
 Form& MarkerPanel() {
