@@ -76,6 +76,14 @@ void State(std::ostream& out) {
       out << "foundtext=" << found.Text << '\n'
           << "foundat=" << found.X << ',' << found.Y << ',' << found.Width << '\n';
   }
+  std::string markers;
+  for (size_t i = 0; i < Session.MarkerTable.size(); ++i) {
+    const MarkerEntry& marker = Session.MarkerTable[i];
+    if (!marker.Line) continue;
+    markers += (markers.empty() ? "" : ",") + std::to_string(i + 1) + ":" +
+               std::to_string(LineNumberOf(marker.Line)) + ":" + std::to_string(marker.Col);
+  }
+  out << "markers=" << (markers.empty() ? std::string("none") : markers) << '\n';
   const std::optional<std::string> clip = TheClipboard().Text();
   out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';
   out << "windows=" << OpenWindows().size() << '\n';
@@ -144,6 +152,13 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEn
     return true;
   case BatchStep::Kind::Clipboard:
     TheClipboard().SetText(step.Value);
+    return true;
+  case BatchStep::Kind::Activate:
+    if (step.Cols > static_cast<int>(MainWindow.OpenFileList.size())) {
+      err << "quorvane: --activate: there is no window " << step.Cols << '\n';
+      return false;
+    }
+    SelectTab(step.Cols - 1);
     return true;
   default:
     break;

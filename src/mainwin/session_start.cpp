@@ -14,6 +14,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -33,6 +34,8 @@ void StartSession(const std::string& programPath) {
   CreateAltBarPanel();
   CreateFindDialog();
   InstallFindCommands();
+  CreateMarkerPanel();
+  InstallMarkerCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
