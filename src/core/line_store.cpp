@@ -8,9 +8,6 @@
 #include "core/line_alloc.h"
 #include "core/session_options.h"
 
-CursorLineDeleter DeleteCursorLineHook = nullptr;
-MarkerClearedFn MarkerClearedHook = nullptr;
-
 namespace {
 
 void FillSpaces(LineRec* line, int from, int to) { // columns from..to inclusive
@@ -341,8 +338,11 @@ bool OpenGap(LineRec* line, int col, int count) {
   if (newLen < oldLen) FillSpaces(line, newLen + 1, oldLen);
   SetLength(line, newLen);
 
-  if (Session.BlockBeginLine == line && Session.BlockBeginCol > col) Session.BlockBeginCol += count;
-  if (Session.BlockEndLine == line && Session.BlockEndCol > col) Session.BlockEndCol += count;
+  // Ends past the text stay within the columns a line can have.
+  if (Session.BlockBeginLine == line && Session.BlockBeginCol > col)
+    Session.BlockBeginCol = std::min(Session.BlockBeginCol + count, kMaxLineLength + 1);
+  if (Session.BlockEndLine == line && Session.BlockEndCol > col)
+    Session.BlockEndCol = std::min(Session.BlockEndCol + count, kMaxLineLength + 1);
   MoveMarkers(line, col, line, count);
   return true;
 }
@@ -381,10 +381,6 @@ LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last) {
 }
 
 LineRec* RemoveLine(FileRec& file, LineRec* line) {
-  if (line == file.CurLine && DeleteCursorLineHook) {
-    DeleteCursorLineHook(file);
-    return file.CurLine;
-  }
   file.Modified = 1;
   const bool wasTop = line == file.TopLine;
   const bool wasCur = line == file.CurLine;
@@ -535,7 +531,6 @@ void ClearMarker(int index) {
   m.Col = 0;
   RefreshMarkerFlag(line);
   Session.MarkersSet &= static_cast<uint16_t>(~(1u << index));
-  if (MarkerClearedHook) MarkerClearedHook(index);
 }
 
 void ClearMarkersOnLine(LineRec* line) {

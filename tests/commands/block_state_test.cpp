@@ -1,6 +1,7 @@
 // The block's ends, its derived rules, selections, hiding and the menu state they leave.
 #include "block_fixture.h"
 
+#include "core/front_end.h"
 #include "editor/edit_window.h"
 #include "editor/scroll.h"
 
@@ -165,9 +166,15 @@ TEST_F(BlockTest, GoToBlockEndsMovesTheCursor) {
 }
 
 TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
-  static EditWindow* activated = nullptr;
-  activated = nullptr;
-  ActivateWindowHook = [](EditWindow& window) { activated = &window; };
+  struct Recording : FrontEnd {
+    EditWindow* Activated = nullptr;
+    void ActivateWindow(EditWindow& window) override { Activated = &window; }
+    void RelayoutWindows() override {}
+    void CloseWindow(EditWindow&) override {}
+    void ArrangeIcons() override {}
+    void Quit() override {}
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
   Load({"here"});
   EditWindow other;
   LineRec* first = NewLine(5);
@@ -184,13 +191,37 @@ TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
   Session.BlockEndCol = 5;
   Session.BlockHidden = false;
   Run("fG");
-  ActivateWindowHook = nullptr;
-  EXPECT_EQ(activated, &other);
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Activated, &other);
   EXPECT_EQ(other.File.CurLine, second);
   EXPECT_EQ(other.File.CursorCol, 3);
   EXPECT_EQ(other.File.CursorRow, 2);
   EXPECT_TRUE(second->Flags & kFlagInBlock);
   EXPECT_EQ(Cur(), Line(1)); // the window that asked keeps its cursor
+}
+
+TEST_F(BlockTest, GoingToAnEndSetInAnotherWindowLeavesThatWindowAlone) {
+  Load({"abc", "def"}, 2, 2);
+  Run("CB");
+  EditWindow other;
+  LineRec* line = NewLine(3);
+  other.File.TopLine = line;
+  SetCursorLine(other.File, line, 1);
+  other.File.LineCount = 1;
+  RunCommand(other, "CK");
+  // The begin lies in this window, though the end made the other one hold the block.
+  RunCommand(other, "fG");
+  EXPECT_EQ(other.File.CurLine, line);
+  EXPECT_EQ(other.File.TopLine, line);
+  EXPECT_EQ(Cur(), Line(2));
+  EXPECT_EQ(Col(), 2);
+}
+
+TEST_F(BlockTest, AWordEndingTheLongestLineLeavesTheCursorInTheLine) {
+  Load({std::string(250, ' ') + "tail5"}, 1, 253);
+  Run("CW");
+  EXPECT_EQ(BlockAt(), "1:251-1:256");
+  EXPECT_EQ(Col(), 255);
 }
 
 TEST_F(BlockTest, RectangularShiftSelectionMovesColumnsAndLinesApart) {
