@@ -8,6 +8,7 @@
 #include "app/batch_keys.h"
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "commands/chart_commands.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
 #include "editor/build_rows.h"
@@ -71,6 +72,9 @@ void State(std::ostream& out) {
         << "insert=" << int(window->InsertMode) << '\n'
         << "block=" << BlockText(*window) << '\n'
         << "blockhidden=" << int(Session.BlockHidden) << '\n';
+    if (file.TrimLevel != 0)
+      out << "chart=" << int(ChartShown(*window)) << '\n'
+          << "level=" << int(file.TrimLevel) << '\n';
     const InfoBox& found = window->Screen.FoundText;
     if (found.Shown)
       out << "foundtext=" << found.Text << '\n'

@@ -1,6 +1,7 @@
 // Start-up and end of a session.
 #include "mainwin/session_start.h"
 
+#include "commands/chart_form.h"
 #include "commands/command_families.h"
 #include "core/overwrite_store.h"
 #include "core/session_options.h"
@@ -33,6 +34,7 @@ void StartSession(const std::string& programPath) {
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
   CreateFindDialog();
+  CreateChartForm();
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();

@@ -19,7 +19,7 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AM", "AP", "aT", "BA", "bA", "BB", "bB", "BC", "bC", "BD", "bD", "BE", "bE", "BF",
+    "aC", "AM", "AP", "BA", "bA", "BB", "bB", "BC", "bC", "BD", "bD", "BE", "bE", "BF",
     "bF", "BG", "bG", "BH", "bH", "BI", "bI", "BJ", "bJ", "cG", "CP", "cP", "CU", "cU", "cW",
     "HH", "HI", "HJ", "HK", "HL", "hL", "HN", "HO", "HR", "HS", "HT", "HU", "HW", "HX", "OA",
     "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
