@@ -210,7 +210,7 @@ void SetFlag(LineRec* line, uint16_t bit, bool on) {
 }
 
 LineNote* PushNote(LineRec* line) {
-  auto* note = new LineNote{};
+  LineNote* note = AllocLineNote();
   note->Next = line->Notes;
   line->Notes = note;
   return note;
@@ -220,7 +220,7 @@ void PopNote(LineRec* line) {
   LineNote* note = line->Notes;
   if (note) {
     line->Notes = note->Next;
-    delete note;
+    FreeLineNote(note);
   }
   if (!line->Notes) line->Flags &= 0xF000;
 }

@@ -106,6 +106,33 @@ TEST_F(LineStore, NotesAndFlags) {
   FreeLine(line); // notes go with the line
 }
 
+TEST_F(LineStore, NotesComeFromThePoolAndGoBackToIt) {
+  LineRec* line = NewLine(1);
+  const LineAllocStats before = GetLineAllocStats();
+  LineNote* note = PushNote(line);
+  note->Kind = kNoteTreeSpacer;
+  note->D2 = 7;
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes + 1);
+  PopNote(line);
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes);
+  // A pushed note starts zeroed even when it reuses a released one.
+  LineNote* again = PushNote(line);
+  EXPECT_EQ(again->Kind, 0);
+  EXPECT_EQ(again->D2, 0);
+  EXPECT_EQ(again->Next, nullptr);
+  // Notes released and pushed again take no more memory than the first round did.
+  for (int i = 0; i < 5000; ++i)
+    PushNote(line);
+  const size_t held = GetLineAllocStats().BytesHeld;
+  while (line->Notes)
+    PopNote(line);
+  for (int i = 0; i < 5000; ++i)
+    PushNote(line);
+  EXPECT_EQ(GetLineAllocStats().BytesHeld, held);
+  FreeLine(line);
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes);
+}
+
 TEST_F(LineStore, InitFileRecAndReset) {
   File.Modified = 1;
   File.Treed = 255;
