@@ -220,6 +220,17 @@ void AdoptLinePool(LinePool* helper) {
   delete helper;
 }
 
+bool LinePoolReleasesAtOnce() {
+  return true;
+}
+
+void ReleaseLinePool() {
+  LinePool& pool = ThePool();
+  for (void* block : pool.Blocks)
+    ::operator delete(block);
+  pool = LinePool{};
+}
+
 #else // QV_PLAIN_ALLOC
 
 LineRec* AllocLineRecord() {
@@ -279,6 +290,12 @@ void AdoptLinePool(LinePool* helper) {
   AddStats(ThePool().Stats, helper->Stats);
   delete helper;
 }
+
+bool LinePoolReleasesAtOnce() {
+  return false;
+}
+
+void ReleaseLinePool() {}
 
 #endif
 

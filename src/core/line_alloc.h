@@ -24,6 +24,13 @@ void FreeLineText(uint8_t* text, int size);
 LineNote* AllocLineNote();
 void FreeLineNote(LineNote* note);
 
+// Whether ReleaseLinePool gives back every record, buffer and note at once: not so with
+// QV_PLAIN_ALLOC, where each is an allocation of its own and must be freed on its own.
+bool LinePoolReleasesAtOnce();
+// Gives back every slab and chunk of the thread's pool in one step: every record, buffer and note
+// taken from it is gone, and the pool starts again empty. Does nothing with QV_PLAIN_ALLOC.
+void ReleaseLinePool();
+
 struct LineAllocStats {
   size_t BytesHeld = 0; // everything the allocator has taken from the system (slabs, chunks, lists)
   size_t BytesInUse = 0; // live records and buffers

@@ -2,6 +2,7 @@
 #include "mainwin/session_start.h"
 
 #include "commands/command_families.h"
+#include "core/line_store.h"
 #include "core/overwrite_store.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
@@ -52,5 +53,7 @@ void CloseMainWindow() {
 }
 
 void EndSession() {
+  BeginLineRelease();
   CloseAllEditWindows();
+  EndLineRelease();
 }
