@@ -3,6 +3,7 @@
 
 #include "commands/chart_form.h"
 #include "commands/command_families.h"
+#include "core/line_store.h"
 #include "core/overwrite_store.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
@@ -57,5 +58,7 @@ void CloseMainWindow() {
 }
 
 void EndSession() {
+  BeginLineRelease();
   CloseAllEditWindows();
+  EndLineRelease();
 }
