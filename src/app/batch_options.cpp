@@ -72,9 +72,9 @@ const char* const kUsageText =
     "when there is none the session keeps its defaults and a note goes to standard error.\n"
     "\n"
     "Exit status: 0 when every option ran; 1 when an option could not be carried out (no file\n"
-    "open, a save failed, a form not shown, a control disabled or hidden); 2 on bad usage\n"
-    "(also an unknown form, control or action, which ends the run); 3 when a question or a\n"
-    "modal form had no answer.\n";
+    "open, a save failed (also one made by --keys), a form not shown, a control disabled or\n"
+    "hidden); 2 on bad usage (also an unknown form, control or action, which ends the run); 3\n"
+    "when a question or a modal form had no answer.\n";
 
 namespace {
 

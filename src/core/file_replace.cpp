@@ -75,8 +75,8 @@ int MakeTemp(const std::string& path, std::string& name) {
   return ::mkostemp(name.data(), O_CLOEXEC);
 }
 
-// Flushes a written temporary file, gives it the old file's permissions and closes it; on any
-// failure the file is removed again.
+// Gives a written temporary file the old file's permissions (a new file's without one), flushes
+// it to disk and closes it; on any failure the file is removed again.
 bool Finish(int fd, const std::string& name, const struct stat* old) {
   bool ok;
   if (old) {
