@@ -341,8 +341,11 @@ bool OpenGap(LineRec* line, int col, int count) {
   if (newLen < oldLen) FillSpaces(line, newLen + 1, oldLen);
   SetLength(line, newLen);
 
-  if (Session.BlockBeginLine == line && Session.BlockBeginCol > col) Session.BlockBeginCol += count;
-  if (Session.BlockEndLine == line && Session.BlockEndCol > col) Session.BlockEndCol += count;
+  // Ends past the text stay within the columns a line can have.
+  if (Session.BlockBeginLine == line && Session.BlockBeginCol > col)
+    Session.BlockBeginCol = std::min(Session.BlockBeginCol + count, kMaxLineLength + 1);
+  if (Session.BlockEndLine == line && Session.BlockEndCol > col)
+    Session.BlockEndCol = std::min(Session.BlockEndCol + count, kMaxLineLength + 1);
   MoveMarkers(line, col, line, count);
   return true;
 }

@@ -56,7 +56,8 @@ void JoinWithLineBelow(EditWindow& window) {
   const int joinCol = ContentLength(upper);
   RecordUndo(window.FileSerial, upper, lower, 'W', "", CursorLineNumberText(window));
   MarkEdited(window, upper);
-  file.CursorCol = joinCol + 1;
+  // After a full line the cursor stays on its last column.
+  file.CursorCol = std::min(joinCol + 1, kMaxLineLength);
   if (!JoinNext(file, upper, joinCol)) return;
   if (file.LineCount > 1) --file.LineCount;
   RecordUndo(window.FileSerial, upper, upper, 'R', "Line Join", CursorLineNumberText(window));

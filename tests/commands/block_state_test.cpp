@@ -193,6 +193,30 @@ TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
   EXPECT_EQ(Cur(), Line(1)); // the window that asked keeps its cursor
 }
 
+TEST_F(BlockTest, GoingToAnEndSetInAnotherWindowLeavesThatWindowAlone) {
+  Load({"abc", "def"}, 2, 2);
+  Run("CB");
+  EditWindow other;
+  LineRec* line = NewLine(3);
+  other.File.TopLine = line;
+  SetCursorLine(other.File, line, 1);
+  other.File.LineCount = 1;
+  RunCommand(other, "CK");
+  // The begin lies in this window, though the end made the other one hold the block.
+  RunCommand(other, "fG");
+  EXPECT_EQ(other.File.CurLine, line);
+  EXPECT_EQ(other.File.TopLine, line);
+  EXPECT_EQ(Cur(), Line(2));
+  EXPECT_EQ(Col(), 2);
+}
+
+TEST_F(BlockTest, AWordEndingTheLongestLineLeavesTheCursorInTheLine) {
+  Load({std::string(250, ' ') + "tail5"}, 1, 253);
+  Run("CW");
+  EXPECT_EQ(BlockAt(), "1:251-1:256");
+  EXPECT_EQ(Col(), 255);
+}
+
 TEST_F(BlockTest, RectangularShiftSelectionMovesColumnsAndLinesApart) {
   Load({"abcdefgh", "ijklmnop", "qrstuvwx"}, 1, 5);
   Session.BlockRect = true;

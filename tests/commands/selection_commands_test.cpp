@@ -68,6 +68,26 @@ TEST_F(BlockTest, MouseDragSpansTheBlockAndADoubleClickSelectsTheWord) {
   MouseUp(Window, x(8), y(2));
 }
 
+TEST_F(BlockTest, DragsFromTheMarginOrPastColumn255KeepTheBlockInTheLine) {
+  InstallCommandFamilies();
+  Load({"alpha beta", "gamma delta"}, 1, 1);
+  Session.BlockRect = false;
+  FileRec& file = Window.File;
+  file.TextLeft = 10;
+  file.CharWidth = 8;
+  file.LineHeight = 16;
+  // A press in the margin starts the drag at the first column shown.
+  MouseDown(Window, 2, 2);
+  MouseDrag(Window, 10 + 3 * 8 + 2, 16 + 2);
+  EXPECT_EQ(BlockAt(), "1:1-2:4");
+  MouseUp(Window, 10 + 3 * 8 + 2, 16 + 2);
+  // Far right of the text the mouse stands on column 255.
+  MouseDown(Window, 10 + 2, 2);
+  MouseDrag(Window, 10 + 300 * 8, 16 + 2);
+  EXPECT_EQ(Col(), 255);
+  MouseUp(Window, 10 + 300 * 8, 16 + 2);
+}
+
 TEST_F(BlockTest, TheMenuFollowsTheBlock) {
   Load({"abc"});
   for (const char* code : {"CX", "CC", "CV", "cX", "cC", "cV", "cP", "cH"})

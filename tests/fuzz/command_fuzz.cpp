@@ -65,8 +65,8 @@ void PrintWindows() {
   for (const EditWindow* window : OpenWindows()) {
     const FileRec& file = window->File;
     std::fprintf(stderr, "  window %d (%s): LineCount %d, CurLineNo %d, column %d\n",
-                 window->Handle, file.FileName.c_str(), file.LineCount, static_cast<int>(file.CurLineNo),
-                 file.CursorCol);
+                 window->Handle, file.FileName.c_str(), file.LineCount,
+                 static_cast<int>(file.CurLineNo), file.CursorCol);
     const LineRec* line = file.TopLine;
     while (line && line->Prev)
       line = line->Prev;
@@ -126,7 +126,9 @@ constexpr char kTyped[] = {'a',
 
 class Sequence {
 public:
-  Sequence(const FuzzOptions& options, std::mt19937_64& rng) : Options(options), Rng(rng) {}
+  // outer takes the boxes shown between the steps (opening a file).
+  Sequence(const FuzzOptions& options, std::mt19937_64& rng, Dialogs& outer)
+      : Options(options), Rng(rng), Outer(outer) {}
 
   void Run() {
     OpenFiles();
@@ -239,11 +241,12 @@ private:
         BuildRows(*w);
       }
     }
-    InstallDialogs(nullptr);
+    InstallDialogs(&Outer);
   }
 
   const FuzzOptions& Options;
   std::mt19937_64& Rng;
+  Dialogs& Outer;
   const FileShape* Shapes = nullptr;
   size_t ShapeCount = 0;
 };
@@ -282,12 +285,10 @@ FuzzReport RunCommandFuzz(const FuzzOptions& options) {
     StartSession(options.Folder + "/quorvane");
     ActivateMainWindow();
     MainWindow.MenuStage = HiddenMenuStage::Ready;
-    InstallDialogs(nullptr);
-    Sequence sequence(options, rng);
+    Sequence sequence(options, rng, dialogs);
     sequence.Run();
     report.Steps += sequence.StepsRun();
     ++report.Sequences;
-    InstallDialogs(&dialogs);
     EndSession();
     InstallDialogs(nullptr);
     FreeDeletedLines();

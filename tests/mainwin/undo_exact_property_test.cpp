@@ -11,9 +11,11 @@
 #include "core/text_file.h"
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
+#include "editor/mouse.h"
 #include "editor/process_key.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
+#include "editor/scroll_bars.h"
 #include "editor/window_list.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/save_context.h"
@@ -35,12 +37,12 @@ constexpr Fixture kFixtures[] = {
     {"empty.txt", ""},
 };
 
-// The edits, block transfers and cursor moves whose undo records are defined, as codes; case
+// The edits, block transfers, cursor moves and pans whose undo records are defined, as codes; case
 // conversion and the other commands that record no undo are left out.
 constexpr std::string_view kCodes[] = {
-    "EN", "EN", "AI", "CI", "KI", "TR", "LD", "LD", "DC", "DC", "KX", "CY", "cY", "RA", "RA",
-    "LA", "DA", "DA", "UA", "EL", "HM", "KU", "KB", "PD", "PU", "rA", "lA", "dA", "uA", "eL",
-    "CW", "CL", "CA", "CC", "CX", "CV", "CV", "cC", "cV", "cX", "dC", "CB", "CK", "AK", "IN"};
+    "EN", "EN", "AI", "CI", "KI", "TR", "LD", "LD", "DC", "DC", "KX", "CY", "cY", "RA", "RA", "LA",
+    "DA", "DA", "UA", "EL", "HM", "KU", "KB", "PD", "PU", "rA", "lA", "dA", "uA", "eL", "CW", "CL",
+    "CA", "CC", "CX", "CV", "CV", "cC", "cV", "cX", "dC", "CB", "CK", "AK", "IN", "tD", "tU"};
 
 constexpr char kTyped[] = {
     'a', 'b', ' ', ' ', '{', '}', static_cast<char>(179), static_cast<char>(196)};
@@ -100,6 +102,22 @@ protected:
       const std::string_view code = kCodes[rng() % std::size(kCodes)];
       Steps.push_back("code " + std::string(code));
       ProcessKey(window, code);
+    } else if (kind < 70) {
+      FileRec& file = window.File;
+      const int x =
+          static_cast<int>(rng() % static_cast<unsigned>(file.ColsVisible * file.CharWidth));
+      const int y =
+          static_cast<int>(rng() % static_cast<unsigned>(file.RowsVisible * file.LineHeight));
+      const bool drag = rng() % 3 == 0;
+      Steps.push_back(std::string(drag ? "drag to " : "click at ") + std::to_string(x) + "," +
+                      std::to_string(y));
+      MouseDown(window, drag ? 0 : x, drag ? 0 : y);
+      if (drag) MouseDrag(window, x, y);
+      MouseUp(window, x, y);
+    } else if (kind < 75) {
+      const int position = static_cast<int>(rng() % (window.File.LineCount + 1u)) + 1;
+      Steps.push_back("thumb to " + std::to_string(position));
+      VerticalScroll(window, ScrollAction::Thumb, position, false);
     } else if (kind < 85) {
       const char typed = kTyped[rng() % std::size(kTyped)];
       Steps.push_back("type " + std::string(1, typed));

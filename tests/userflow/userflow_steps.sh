@@ -100,8 +100,8 @@ Running() {
 # Waits until the program has ended and checks how.
 ExpectExit() {
   WaitFor "the program to end" Stopped
-  wait "$App"
-  local status=$?
+  local status=0
+  wait "$App" || status=$?
   [ $status -eq "$1" ] || Fail "the program ended with status $status, not $1"
 }
 
