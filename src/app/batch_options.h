@@ -6,7 +6,19 @@
 #include <vector>
 
 struct BatchStep {
-  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml, Clipboard, Form, Show };
+  enum class Kind {
+    Window,
+    Keys,
+    Answer,
+    Dump,
+    Colours,
+    State,
+    SaveAs,
+    SaveHtml,
+    Clipboard,
+    Form,
+    Show
+  };
   Kind What = Kind::Dump;
   std::string Value;    // the keys, the answer, the target file, the clipboard text, form actions
   std::string FormName; // --form and --show
