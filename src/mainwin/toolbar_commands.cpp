@@ -11,7 +11,6 @@
 #include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
-#include "mainwin/session_start.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -69,6 +68,11 @@ void AddDeveloperCommand(EditWindow&, bool) {
   AddDeveloper();
 }
 
+// "aU": the selected developer's name, or the question for one while none is selected.
+void InsertDeveloperOrAskCommand(EditWindow& window, bool) {
+  if (!InsertSelectedDeveloper(window)) AddDeveloper();
+}
+
 void EditDeveloperCommand(EditWindow&, bool) {
   EditDeveloper();
 }
@@ -102,6 +106,7 @@ constexpr Binding kBindings[] = {
     {"TZ", FlatButtonsCommand},
     {"cN", HintsCommand},
     {"iA", AddDeveloperCommand},
+    {"aU", InsertDeveloperOrAskCommand},
     {"iE", EditDeveloperCommand},
     {"iD", DeleteDeveloperCommand},
     {"cA", CascadeCommand},
@@ -122,7 +127,6 @@ constexpr Binding kBindings[] = {
     {"HB", SaveAsHtmlCommand},
     {"FE", ReloadCommand},
     {"fE", CloseFileCommand},
-    {"AQ", [](EditWindow&, bool) { RequestQuit(); }},
     {"AN", RenameFileCommand},
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
@@ -142,5 +146,4 @@ void InstallMainWindowCommands() {
   ResetOptionMenu();
   for (const Binding& binding : kBindings)
     BindCommand(binding.Code, binding.Handler);
-  AddDeveloperHook = AddDeveloper;
 }
