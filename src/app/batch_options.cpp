@@ -41,6 +41,10 @@ const char* const kUsageText =
     "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
     "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
+    "  --colours            print each line of the active file followed by a line \"fg:\" and\n"
+    "                       one letter per character, the foreground colour it is drawn in\n"
+    "                       (BMEONPTSGRLYUFAW: black, maroon, green, olive, navy, purple,\n"
+    "                       teal, silver, grey, red, lime, yellow, blue, fuchsia, aqua, white)\n"
     "  --state              print the active window's state as key=value lines (encoding=\n"
     "                       utf-8 or 437 for how the file is saved; foundtext= and\n"
     "                       foundat=X,Y,WIDTH while the red found-text label is shown over\n"
@@ -135,9 +139,11 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.SaveOptions = true;
       continue;
     }
-    if (arg == "--dump" || arg == "--state") {
+    if (arg == "--dump" || arg == "--state" || arg == "--colours") {
       BatchStep step;
-      step.What = arg == "--dump" ? BatchStep::Kind::Dump : BatchStep::Kind::State;
+      step.What = arg == "--dump"    ? BatchStep::Kind::Dump
+                  : arg == "--state" ? BatchStep::Kind::State
+                                     : BatchStep::Kind::Colours;
       options.Steps.push_back(step);
       continue;
     }

@@ -13,6 +13,7 @@
 #include "core/text_file.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
+#include "editor/row_runs.h"
 #include "editor/window_list.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
@@ -31,6 +32,23 @@ namespace {
 void Dump(const FileRec& file, std::ostream& out) {
   for (const LineRec* line = FirstLine(file); line; line = line->Next)
     out << TextOf(line) << '\n';
+}
+
+// Each line, then "fg:" and the letter of the foreground each of its characters is drawn in.
+void Colours(const FileRec& file, std::ostream& out) {
+  static constexpr char kLetters[] = "BMEONPTSGRLYUFAW";
+  for (const LineRec* line = FirstLine(file); line; line = line->Next) {
+    RowRec row;
+    BuildRowRuns(file, line, row);
+    out << TextOf(line) << "\nfg:";
+    int run = 0;
+    for (int col = 1; col <= Length(line); ++col) {
+      while (run + 1 < row.Runs.Count && row.Runs.EndCol[run] < col)
+        ++run;
+      out << kLetters[row.Runs.Attr[run] >> 4];
+    }
+    out << '\n';
+  }
 }
 
 std::string BlockText(const EditWindow& window) {
@@ -150,6 +168,9 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEn
     return true;
   case BatchStep::Kind::Dump:
     if (window) Dump(window->File, out);
+    return true;
+  case BatchStep::Kind::Colours:
+    if (window) Colours(window->File, out);
     return true;
   case BatchStep::Kind::State:
     State(out);
