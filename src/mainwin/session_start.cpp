@@ -14,6 +14,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
@@ -37,6 +38,7 @@ void StartSession(const std::string& programPath) {
   CreateAltBarPanel();
   CreateFindDialog();
   InstallFindCommands();
+  InstallTemplateCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
