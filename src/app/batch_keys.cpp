@@ -4,9 +4,9 @@
 #include "core/session_options.h"
 #include "editor/process_key.h"
 
-bool ReplayKeys(std::string_view text) {
+bool ReplayKeys(std::string_view text, const BatchFrontEnd& frontEnd) {
   size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && !frontEnd.Quitting()) {
     if (text[i] == '\r' || text[i] == '\n') {
       ++i;
       continue;

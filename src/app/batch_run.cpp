@@ -121,8 +121,8 @@ int RunFormStep(const BatchStep& step, std::ostream& out, std::ostream& err) {
 }
 
 // Runs one step; false when it could not be carried out.
-bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
-             std::ostream& err) {
+bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEnd& frontEnd,
+             std::ostream& out, std::ostream& err) {
   EditWindow* window = Session.ActiveEdit;
   switch (step.What) {
   case BatchStep::Kind::Window:
@@ -151,7 +151,7 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, std::ostream& out,
     err << "quorvane: " << StepName(step.What) << ": no file is open\n";
     return false;
   }
-  if (step.What == BatchStep::Kind::Keys) return ReplayKeys(step.Value);
+  if (step.What == BatchStep::Kind::Keys) return ReplayKeys(step.Value, frontEnd);
   const bool asHtml = step.What == BatchStep::Kind::SaveHtml;
   if (WriteFile(window->File, step.Value, false, false, false, asHtml, SaveContextOf(*window)))
     return true;
@@ -176,12 +176,15 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
 
   HeadlessDialogs dialogs(out);
   InstallDialogs(&dialogs);
+  BatchFrontEnd frontEnd;
+  InstallFrontEnd(&frontEnd);
   TheClipboard().Clear(); // each batch session starts with an empty clipboard of its own
   StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
   const OptionsLoadResult loaded = ActivateMainWindow();
   if (loaded.Status == OptionsLoad::RenameFailed) {
     err << "quorvane: cannot rename " << loaded.Path << " to " << kOptionsFileName << "\n";
     EndSession();
+    InstallFrontEnd(nullptr);
     InstallDialogs(nullptr);
     return kBatchOptionFailed;
   }
@@ -199,10 +202,11 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   bool allRan = true;
   bool badUsage = false;
   for (const BatchStep& step : options->Steps) {
+    if (frontEnd.Quitting()) break;
     int status = kBatchOk;
     if (step.What == BatchStep::Kind::Form || step.What == BatchStep::Kind::Show)
       status = RunFormStep(step, out, err);
-    else if (!RunStep(step, dialogs, out, err))
+    else if (!RunStep(step, dialogs, frontEnd, out, err))
       status = kBatchOptionFailed;
     // A modal form met during the step may have been driven by actions that could not run.
     const int modalStatus = FormProblemStatus(dialogs.TakeFormProblem(), "--answer", err);
@@ -217,6 +221,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   if (!badUsage && options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();
+  InstallFrontEnd(nullptr);
   InstallDialogs(nullptr);
   if (badUsage) return kBatchBadUsage;
   if (dialogs.HadUnanswered()) return kBatchUnanswered;

@@ -9,6 +9,7 @@
 #include "editor/edit_window.h"
 #include "editor/line_edit_lines.h"
 #include "editor/process_key.h"
+#include "platform/dialogs.h"
 
 namespace {
 char Upper(char c) {
@@ -73,7 +74,10 @@ void RunCommand(EditWindow& window, std::string_view code) {
     return;
   }
   if (const CommandEntry* entry = FindCommand(code)) {
-    if (CommandHandler handler = HandlerOf(*entry)) handler(window, code[0] == Upper(code[0]));
+    if (CommandHandler handler = HandlerOf(*entry))
+      handler(window, code[0] == Upper(code[0]));
+    else if (!DoesNothing(*entry))
+      TheDialogs().Box(BoxKind::Information, BoxButtons::Ok, kNotAvailableText);
     return;
   }
   if (FallbackOf(family, code) == Fallback::TypeHash) TypeFallbackHash(window);

@@ -20,6 +20,8 @@ char Upper(char c) {
 
 const CommandEntry* FindCommand(std::string_view code) {
   if (code.size() != 2) return nullptr;
+  for (const auto& [same, entryCode] : kSameRowCodes)
+    if (code[0] == same[0] && Upper(code[1]) == same[1]) code = entryCode;
   for (const CommandEntry& e : kCommandTable)
     if (e.Code[0] == code[0] && e.Code[1] == Upper(code[1])) return &e;
   return nullptr;
@@ -40,4 +42,10 @@ void BindCommand(std::string_view code, CommandHandler handler) {
 CommandHandler HandlerOf(const CommandEntry& entry) {
   const size_t i = static_cast<size_t>(&entry - kCommandTable);
   return BoundHandlers()[i] ? BoundHandlers()[i] : entry.Handler;
+}
+
+bool DoesNothing(const CommandEntry& entry) {
+  for (std::string_view code : kCodesDoingNothing)
+    if (entry.Code == code) return true;
+  return false;
 }

@@ -13,9 +13,9 @@
 #include "commands/insert_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
-#include "commands/selection_commands.h"
 #include "commands/pan_commands.h"
 #include "commands/quote_commands.h"
+#include "commands/selection_commands.h"
 #include "commands/tree_commands.h"
 #include "commands/window_commands.h"
 #include "editor/undo_command.h"
@@ -42,7 +42,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AB", "Alt+B", "Screen > Block (Re)Tree", BlockTreeCommand},
     {"aB", "Shift+Alt+B", "Options > Reset tab spacing", nullptr},
     {"AC", "Alt+C", "Edit > Case > CaseToggle", ToggleCaseCommand},
-    {"aC", "Shift+Alt+C", "Edit > Insert > Character", InsertSpecialCharCommand},
+    {"aC", "Shift+Alt+C", "Edit > Insert > Character", nullptr},
     {"AD", "Alt+D", "", nullptr},
     {"aD", "Shift+Alt+D", "Edit > Insert > Date", InsertDateCommand},
     {"AE", "Alt+E", "", nullptr},
@@ -213,9 +213,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"HW", "", "", nullptr},
     {"HX", "", "HTML > Structured HTML Support > Remove indentation (Unstructure)", nullptr},
     {"iA", "", "", nullptr},
-    {"ID", "", "", nullptr},
     {"iD", "", "", nullptr},
-    {"IE", "", "", nullptr},
     {"iE", "", "", nullptr},
     {"IN", "Ins", "Screen > Overwrite mode / Insert mode", InsertModeCommand},
     {"JA", "", "Window > Toolbar > AutoSelect mode", nullptr},
@@ -291,7 +289,18 @@ inline constexpr CommandEntry kCommandTable[] = {
 };
 // clang-format on
 
-// The entry of a code: its first letter exactly, its second letter in either case.
+// Codes the table holds for their keys that do nothing by design; every other code without a
+// handler belongs to a command not built yet.
+inline constexpr std::string_view kCodesDoingNothing[] = {
+    "AA", "aA", "AD", "AE", "aF", "AG", "aG", "AJ", "aL", "aM", "AO", "aP",
+    "aQ", "AR", "aS", "aV", "AX", "aX", "AY", "CJ", "CO", "cE", "ES"};
+
+// Codes that share a row with another code of the other first-letter case ("iE, IE"): the first
+// runs the second's entry.
+inline constexpr std::string_view kSameRowCodes[][2] = {{"IE", "iE"}, {"ID", "iD"}};
+
+// The entry of a code: its first letter exactly, its second letter in either case; a code of
+// kSameRowCodes finds the entry of the code it shares its row with.
 const CommandEntry* FindCommand(std::string_view code);
 // The code bound to a key, empty when the key has none.
 std::string_view CodeForKey(std::string_view key);
@@ -299,3 +308,5 @@ std::string_view CodeForKey(std::string_view key);
 void BindCommand(std::string_view code, CommandHandler handler);
 // The handler that runs for an entry: the bound one, else the table's.
 CommandHandler HandlerOf(const CommandEntry& entry);
+// Whether the entry is one of kCodesDoingNothing.
+bool DoesNothing(const CommandEntry& entry);

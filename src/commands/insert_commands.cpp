@@ -8,9 +8,6 @@
 #include "editor/repaint_flags.h"
 #include "platform/clipboard.h"
 
-AddDeveloperFn AddDeveloperHook = nullptr;
-SpecialCharFn SpecialCharHook = nullptr;
-
 namespace {
 // The insertion expands an empty text to the file name and a leading "=", "#" or "!"; a text
 // that must go in as it is carries a "!" first.
@@ -34,20 +31,19 @@ void InsertFileNameCommand(EditWindow& window, bool) {
 }
 
 void InsertDeveloperCommand(EditWindow& window, bool) {
-  const int selected = Session.DeveloperSelected;
-  if (selected >= 0 && selected < static_cast<int>(Session.DeveloperList.size())) {
-    InsertLiteral(window, Session.DeveloperList[static_cast<size_t>(selected)]);
-    return;
-  }
-  if (AddDeveloperHook) AddDeveloperHook();
+  InsertSelectedDeveloper(window);
 }
 
-void InsertSpecialCharCommand(EditWindow& window, bool) {
-  if (!SpecialCharHook) return;
-  const std::optional<SpecialCharChoice> choice = SpecialCharHook();
-  if (!choice) return;
-  if (choice->ToClipboard)
-    TheClipboard().SetText(choice->Text);
+bool InsertSelectedDeveloper(EditWindow& window) {
+  const int selected = Session.DeveloperSelected;
+  if (selected < 0 || selected >= static_cast<int>(Session.DeveloperList.size())) return false;
+  InsertLiteral(window, Session.DeveloperList[static_cast<size_t>(selected)]);
+  return true;
+}
+
+void InsertSpecialChar(EditWindow& window, const SpecialCharChoice& choice) {
+  if (choice.ToClipboard)
+    TheClipboard().SetText(choice.Text);
   else
-    InsertLiteral(window, choice->Text);
+    InsertLiteral(window, choice.Text);
 }

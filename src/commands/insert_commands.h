@@ -1,25 +1,21 @@
 // Inserting the date, the file name, a developer's name or a special character at the cursor.
 #pragma once
 
-#include <optional>
 #include <string>
 
 class EditWindow;
 
-// The main window's developer list dialog, asked to add a name when none is selected.
-using AddDeveloperFn = void (*)();
-extern AddDeveloperFn AddDeveloperHook;
-
-// The special-character dialog: the chosen text and whether it asked for the clipboard; nothing
-// when it was cancelled.
+// What the special-character dialog chose: the text and whether it asked for the clipboard.
 struct SpecialCharChoice {
   std::string Text;
   bool ToClipboard = false;
 };
-using SpecialCharFn = std::optional<SpecialCharChoice> (*)();
-extern SpecialCharFn SpecialCharHook;
 
-void InsertDateCommand(EditWindow& window, bool plain);        // "aD"
-void InsertFileNameCommand(EditWindow& window, bool plain);    // "aN"
-void InsertDeveloperCommand(EditWindow& window, bool plain);   // "aU"
-void InsertSpecialCharCommand(EditWindow& window, bool plain); // "aC"
+void InsertDateCommand(EditWindow& window, bool plain);      // "aD"
+void InsertFileNameCommand(EditWindow& window, bool plain);  // "aN"
+void InsertDeveloperCommand(EditWindow& window, bool plain); // "aU"
+// The selected developer's name at the cursor; false, inserting nothing, while none is selected
+// (the main window then asks for a name).
+bool InsertSelectedDeveloper(EditWindow& window);
+// The special-character dialog's choice: on the clipboard, or literally at the cursor.
+void InsertSpecialChar(EditWindow& window, const SpecialCharChoice& choice);

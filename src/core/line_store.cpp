@@ -8,9 +8,6 @@
 #include "core/line_alloc.h"
 #include "core/session_options.h"
 
-CursorLineDeleter DeleteCursorLineHook = nullptr;
-MarkerClearedFn MarkerClearedHook = nullptr;
-
 namespace {
 
 void FillSpaces(LineRec* line, int from, int to) { // columns from..to inclusive
@@ -384,10 +381,6 @@ LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last) {
 }
 
 LineRec* RemoveLine(FileRec& file, LineRec* line) {
-  if (line == file.CurLine && DeleteCursorLineHook) {
-    DeleteCursorLineHook(file);
-    return file.CurLine;
-  }
   file.Modified = 1;
   const bool wasTop = line == file.TopLine;
   const bool wasCur = line == file.CurLine;
@@ -538,7 +531,6 @@ void ClearMarker(int index) {
   m.Col = 0;
   RefreshMarkerFlag(line);
   Session.MarkersSet &= static_cast<uint16_t>(~(1u << index));
-  if (MarkerClearedHook) MarkerClearedHook(index);
 }
 
 void ClearMarkersOnLine(LineRec* line) {

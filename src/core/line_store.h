@@ -43,11 +43,6 @@ LineRec* RemoveLine(FileRec& file, LineRec* line);
 LineRec* ReleaseLineRange(FileRec& file, LineRec* first, LineRec* last);
 void CenterTopOnCursor(FileRec& file);
 
-// The edit layer's deletion of the cursor line, to which RemoveLine hands the cursor line. It is
-// installed by the editor; without it the cursor line is removed like any other.
-using CursorLineDeleter = void (*)(FileRec& file);
-extern CursorLineDeleter DeleteCursorLineHook;
-
 // Text operations.
 LineRec* InsertTextLine(FileRec& file, std::string_view text, int indent, LineRec*& after);
 int FirstTextColumn(std::string_view text);
@@ -55,13 +50,10 @@ int NextToken(std::string_view text, int start, std::string& out, int maxLen);
 
 // Marker and block references (Session.MarkerTable, the block fields) kept valid by the edits
 // above. Clears jump-to marker index (0..8): its line loses the marker flag when no other marker
-// points into it, its bit in MarkersSet goes, and MarkerClearedHook (the marker panel) is
-// told.
+// points into it, and its bit in MarkersSet goes.
 void ClearMarker(int index);
 // Clears every marker that points into line (used before a line is released or stored away).
 void ClearMarkersOnLine(LineRec* line);
-using MarkerClearedFn = void (*)(int index);
-extern MarkerClearedFn MarkerClearedHook;
 // Removes the block: both ends none, columns 0, BlockHidden on, the in-block flag off the end
 // lines.
 void ClearBlockFields();

@@ -7,7 +7,6 @@
 #include "core/line_store.h"
 #include "editor/edit_window.h"
 #include "editor/line_follow.h"
-#include "editor/window_list.h"
 
 namespace {
 // The block leaves a line that is about to go: its ends move to the line after it.
@@ -39,10 +38,6 @@ bool WorthKeeping(const LineRec* line) {
   return line->Next || ContentLength(line) > 0;
 }
 
-void DeleteCursorLineOf(FileRec& file) {
-  for (EditWindow* w : OpenWindows())
-    if (&w->File == &file) return DeleteCurrentLine(*w, true);
-}
 } // namespace
 
 void DeleteCurrentLine(EditWindow& window, bool keep) {
@@ -109,8 +104,4 @@ bool UndeleteLine(EditWindow& window) {
   SetCursorLine(file, line, file.CurLineNo); // in the cursor line's place, which moves down
   ++file.LineCount;
   return true;
-}
-
-void InstallLineEditHooks() {
-  DeleteCursorLineHook = DeleteCursorLineOf;
 }

@@ -8,5 +8,3 @@ class EditWindow;
 void DeleteCurrentLine(EditWindow& window, bool keep);
 // Puts the newest deleted line back above the cursor line; false when there is none.
 bool UndeleteLine(EditWindow& window);
-// Installs DeleteCurrentLine as the line store's deletion of a cursor line.
-void InstallLineEditHooks();

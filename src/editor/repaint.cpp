@@ -1,6 +1,7 @@
 // Carrying out a repaint request: rebuilding rows of the cache and having them drawn.
 #include "editor/repaint.h"
 
+#include "core/front_end.h"
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
@@ -8,8 +9,6 @@
 #include "editor/place_cursor.h"
 #include "editor/repaint_flags.h"
 #include "editor/window_list.h"
-
-RelayoutWindows RelayoutHook = nullptr;
 
 void DrawRowRange(EditWindow& window, ScreenRow first, ScreenRow last, bool withMargin) {
   if (Session.PaintSuspended || !window.Screen.Sink || last < first) return;
@@ -56,7 +55,7 @@ void ApplyRepaint() {
 }
 
 void RefreshAllWindows(bool relayout) {
-  if (relayout && RelayoutHook) RelayoutHook();
+  if (relayout) TheFrontEnd().RelayoutWindows();
   Session.PaintMode = 2;
   for (EditWindow* window : OpenWindows()) {
     FormResize(*window);

@@ -18,8 +18,6 @@ void DrawRowRange(EditWindow& window, ScreenRow first, ScreenRow last, bool with
 // BuildRows, then DrawAllRows; nothing while painting is suspended.
 void Refresh(EditWindow& window, bool withMargin);
 
-// Relays out and redraws every open edit window. With relayout the main window first re-applies
-// its window arrangement through the hook it installs.
-using RelayoutWindows = void (*)();
-extern RelayoutWindows RelayoutHook;
+// Relays out and redraws every open edit window. With relayout the front end first re-applies
+// the main window's window arrangement.
 void RefreshAllWindows(bool relayout);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/front_end.h"
 #include "core/line_rec.h"
 #include "core/line_store.h"
 #include "core/session_options.h"
@@ -13,8 +14,6 @@
 #include "editor/repaint.h"
 #include "editor/shown_lines.h"
 #include "structure/tree_trim.h"
-
-ActivateWindowFn ActivateWindowHook = nullptr;
 
 namespace {
 constexpr uint8_t kPanelSilver = 7;
@@ -32,7 +31,7 @@ void FollowCursorRow(EditWindow& window) {
 }
 
 void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo) {
-  if (Session.ActiveEdit != &window && ActivateWindowHook) ActivateWindowHook(window);
+  if (Session.ActiveEdit != &window) TheFrontEnd().ActivateWindow(window);
   FileRec& file = window.File;
   // Undo records carry the cursor line's number, so it must follow the jump.
   SetCursorLine(file, line, lineNo > 0 ? lineNo : LineNumberOf(line));

@@ -9,11 +9,9 @@ class EditWindow;
 // Takes the line on the cursor row as the cursor line, moving up off rows past the end.
 void FollowCursorRow(EditWindow& window);
 
-// Brings window forward (through the hook the main window installs) and puts the cursor on line,
-// column col: on its row when shown, else with line as the top line. lineNo, when known, is the
-// line's number (it is counted otherwise).
-using ActivateWindowFn = void (*)(EditWindow& window);
-extern ActivateWindowFn ActivateWindowHook;
+// Brings window forward (through the front end) and puts the cursor on line, column col: on its
+// row when shown, else with line as the top line. lineNo, when known, is the line's number (it is
+// counted otherwise).
 void GoToPosition(EditWindow& window, LineRec* line, int col, int lineNo = 0);
 
 // Scrolls sideways so that a found text of len characters and pixelWidth pixels, starting at the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/front_end.h"
 #include "core/line_store.h"
 #include "core/message_table.h"
 #include "core/undo_store.h"
@@ -224,7 +225,7 @@ void Undo(bool apply) {
   Session.LastUndoLine = nullptr;
   Session.EditLine = nullptr;
   if (changed->WindowKind == kWindowKindHtml) changed->RecolourMark = 2;
-  if (RelayoutHook) RelayoutHook();
+  TheFrontEnd().RelayoutWindows();
   Session.RepaintFlags = kRepaintAll;
 }
 

@@ -12,13 +12,10 @@
 #include "mainwin/open_edit_window.h"
 #include "structure/language_list.h"
 
-WindowCloser CloseWindowHook = nullptr;
-
-void CloseWindowByUser(EditWindow& window) {
-  if (CloseWindowHook)
-    CloseWindowHook(window.Handle);
-  else if (CloseQuery(window))
-    CloseEditWindow(window);
+bool CloseAskingFirst(EditWindow& window) {
+  if (!CloseQuery(window)) return false;
+  CloseEditWindow(window);
+  return true;
 }
 
 void CloseEditWindow(EditWindow& window) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "commands/command_table.h"
+#include "core/front_end.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
@@ -18,7 +19,6 @@
 #include "mainwin/new_file_dialog.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/options_session.h"
-#include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 
 namespace {
@@ -113,7 +113,7 @@ bool RunWindowlessDialogCode(const std::string& code) {
   } else if (code == "CM") {
     ShowAboutBox();
   } else if (code == "AQ") {
-    RequestQuit();
+    TheFrontEnd().Quit();
   } else {
     return false;
   }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "commands/block_state.h"
+#include "core/front_end.h"
 #include "core/line_store.h"
 #include "core/message_table.h"
 #include "core/text_file.h"
@@ -144,7 +145,7 @@ void ReloadCommand(EditWindow& window, bool) {
 }
 
 void CloseFileCommand(EditWindow& window, bool) {
-  CloseWindowByUser(window);
+  TheFrontEnd().CloseWindow(window);
 }
 
 void RenameFileCommand(EditWindow& window, bool) {

@@ -163,7 +163,8 @@ std::vector<MenuItem> MainMenu() {
       menu.Visible = MacroRecording();
     } else if (menu.Caption == "&File") {
       for (MenuItem& item : menu.Items)
-        if (NeedsAFile(item)) item.Visible = editing;
+        if (NeedsAFile(item))
+          item.Visible = editing && !(item.Code == "FE" && MainWindow.ReloadHidden);
     } else if (menu.Caption != "&Help") {
       menu.Visible = editing;
     }

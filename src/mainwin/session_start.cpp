@@ -14,16 +14,11 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/session_commands.h"
 #include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
-
-QuitRequester QuitHook = nullptr;
-
-void RequestQuit() {
-  if (QuitHook) QuitHook();
-}
 
 void StartSession(const std::string& programPath) {
   CloseAllEditWindows();
@@ -34,6 +29,7 @@ void StartSession(const std::string& programPath) {
   InstallMainWindowCommands();
   InstallDialogCommands();
   InstallHelpCommands();
+  InstallSessionCommands();
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
   CreateFindDialog();

@@ -14,11 +14,5 @@ OptionsLoadResult ActivateMainWindow();
 // The main window's close (each window's unsaved-changes question has run before): the options
 // file is written, the windows close and the undo store is emptied with its backup files.
 void CloseMainWindow();
-// Quitting ("AQ", also with no edit window open): the front end that shows the main window
-// installs the hook and closes it, with the unsaved-changes questions of its close; headless there
-// is no main window and quitting does nothing.
-using QuitRequester = void (*)();
-extern QuitRequester QuitHook;
-void RequestQuit();
 // Closes every edit window without asking (the last one empties the undo store).
 void EndSession();

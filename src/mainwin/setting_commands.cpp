@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "commands/number_prompt.h"
+#include "core/front_end.h"
 #include "core/line_store.h"
 #include "editor/edit_window.h"
 #include "editor/form_resize.h"
@@ -93,14 +94,6 @@ void Realign(EditWindow& window) {
   Refresh(window, true);
 }
 
-// Brings the window forward on screen too, where the main window has a screen.
-void Activate(EditWindow& window) {
-  if (ActivateWindowHook)
-    ActivateWindowHook(window);
-  else
-    ActivateEditWindow(window);
-}
-
 void RealignOpenFiles() {
   if (MainWindow.Arrangement != WindowArrangement::Zoomed)
     SetArrangement(WindowArrangement::Zoomed);
@@ -111,7 +104,7 @@ void RealignOpenFiles() {
     window.Screen.TabLineText.clear();
     FollowTabLine(window);
     if (cancelled || window.File.TrimLevel != 0) continue;
-    Activate(window);
+    TheFrontEnd().ActivateWindow(window);
     Refresh(window, true);
     switch (TheDialogs().Box(BoxKind::Confirmation, BoxButtons::YesNoCancel,
                              "Re-align edit file " + window.File.FileName + " ?")) {
@@ -125,7 +118,7 @@ void RealignOpenFiles() {
       break;
     }
   }
-  if (before) Activate(*before);
+  if (before) TheFrontEnd().ActivateWindow(*before);
 }
 } // namespace
 

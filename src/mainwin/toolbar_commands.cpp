@@ -10,7 +10,6 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
-#include "mainwin/session_start.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -68,6 +67,11 @@ void AddDeveloperCommand(EditWindow&, bool) {
   AddDeveloper();
 }
 
+// "aU": the selected developer's name, or the question for one while none is selected.
+void InsertDeveloperOrAskCommand(EditWindow& window, bool) {
+  if (!InsertSelectedDeveloper(window)) AddDeveloper();
+}
+
 void EditDeveloperCommand(EditWindow&, bool) {
   EditDeveloper();
 }
@@ -101,6 +105,7 @@ constexpr Binding kBindings[] = {
     {"TZ", FlatButtonsCommand},
     {"cN", HintsCommand},
     {"iA", AddDeveloperCommand},
+    {"aU", InsertDeveloperOrAskCommand},
     {"iE", EditDeveloperCommand},
     {"iD", DeleteDeveloperCommand},
     {"cA", CascadeCommand},
@@ -121,7 +126,6 @@ constexpr Binding kBindings[] = {
     {"HB", SaveAsHtmlCommand},
     {"FE", ReloadCommand},
     {"fE", CloseFileCommand},
-    {"AQ", [](EditWindow&, bool) { RequestQuit(); }},
     {"AN", RenameFileCommand},
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
@@ -137,5 +141,4 @@ void InstallMainWindowCommands() {
   ResetOptionMenu();
   for (const Binding& binding : kBindings)
     BindCommand(binding.Code, binding.Handler);
-  AddDeveloperHook = AddDeveloper;
 }

@@ -1,10 +1,9 @@
 // Window arrangement commands.
 #include "mainwin/window_commands.h"
 
+#include "core/front_end.h"
 #include "editor/repaint.h"
 #include "mainwin/main_window_state.h"
-
-IconArranger ArrangeIconsHook = nullptr;
 
 void SetArrangement(WindowArrangement arrangement) {
   MainWindow.Arrangement = arrangement;
@@ -24,5 +23,5 @@ void ZoomCommand(EditWindow&, bool) {
 }
 
 void ArrangeIconsCommand(EditWindow&, bool) {
-  if (ArrangeIconsHook) ArrangeIconsHook();
+  TheFrontEnd().ArrangeIcons();
 }

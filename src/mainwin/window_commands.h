@@ -10,10 +10,5 @@ void TileCommand(EditWindow& window, bool plain);         // "cI"
 void ZoomCommand(EditWindow& window, bool plain);         // "cM"
 void ArrangeIconsCommand(EditWindow& window, bool plain); // "cR"
 
-// Lines up the minimised edit windows as the windowing system arranges icons. Only the front end
-// has minimised windows: it installs the hook; headless there is nothing to arrange.
-using IconArranger = void (*)();
-extern IconArranger ArrangeIconsHook;
-
 // Makes the arrangement current and has the main window lay out again.
 void SetArrangement(WindowArrangement arrangement);

@@ -3,18 +3,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <algorithm>
-
-#include "mainwin/window_commands.h"
-
-namespace {
-QPointer<QMdiArea> ArrangedArea;
-
-void ArrangeInstalledArea() {
-  if (ArrangedArea) ArrangeMinimisedWindows(*ArrangedArea);
-}
-} // namespace
 
 void ArrangeMinimisedWindows(QMdiArea& area) {
   const QRect space = area.viewport()->rect();
@@ -33,9 +22,4 @@ void ArrangeMinimisedWindows(QMdiArea& area) {
     x += size.width();
     rowHeight = std::max(rowHeight, size.height());
   }
-}
-
-void InstallIconArrangement(QMdiArea* area) {
-  ArrangedArea = area;
-  ArrangeIconsHook = ArrangeInstalledArea;
 }

@@ -6,5 +6,3 @@ class QMdiArea;
 // Places the minimised children in a row from the bottom-left corner, in the order they were
 // opened; a row that is full goes on in the row above.
 void ArrangeMinimisedWindows(QMdiArea& area);
-// Makes "cR" arrange the minimised children of area.
-void InstallIconArrangement(QMdiArea* area);

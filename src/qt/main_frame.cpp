@@ -32,7 +32,6 @@
 #include "qt/edit_child.h"
 #include "qt/edit_view.h"
 #include "qt/form_widget.h"
-#include "qt/icon_arrangement.h"
 #include "qt/key_map.h"
 #include "qt/menu_bar.h"
 #include "qt/start_picture.h"
@@ -43,9 +42,6 @@ namespace {
 constexpr int kPellorandTickMs = 300;
 constexpr int kTimer1TickMs = 50;
 
-// The frame whose children the model's close and quit requests reach.
-MainFrame* HookedFrame = nullptr;
-
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -55,22 +51,6 @@ EditChild* ChildOf(QMdiArea* area, WindowHandle handle) {
     if (auto* child = qobject_cast<EditChild*>(sub); child && child->Handle() == handle)
       return child;
   return nullptr;
-}
-
-// A window closes from the event loop, after the command that asked for it has returned: the
-// child asks the question and lets its view go before the model's window.
-void CloseWindowLater(WindowHandle handle) {
-  EditChild* child = HookedFrame ? ChildOf(HookedFrame->Area(), handle) : nullptr;
-  if (!child) {
-    if (EditWindow* window = FindWindow(handle); window && CloseQuery(*window))
-      CloseEditWindow(*window);
-    return;
-  }
-  QTimer::singleShot(0, child, [child] { child->close(); });
-}
-
-void QuitLater() {
-  if (MainFrame* frame = HookedFrame) QTimer::singleShot(0, frame, [frame] { frame->close(); });
 }
 
 } // namespace
@@ -106,7 +86,7 @@ MainFrame::MainFrame(QWidget* parent)
   connect(toolbar_, &ToolbarWidget::HelpRequested, this, [](int number) { FormHelp(number); });
   resize(1024, 720);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ChildActivated);
-  InstallIconArrangement(area_);
+  InstallFrontEnd(&frontEnd_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_) return;
     SelectTab(index);
@@ -130,18 +110,11 @@ MainFrame::MainFrame(QWidget* parent)
     Timer1Work();
     if (!Timer1Due()) timer1_->stop();
   });
-  HookedFrame = this;
-  CloseWindowHook = CloseWindowLater;
-  QuitHook = QuitLater;
 }
 
 // The area activates its remaining children while it is torn down, after this frame is gone.
 MainFrame::~MainFrame() {
-  if (HookedFrame == this) {
-    HookedFrame = nullptr;
-    CloseWindowHook = nullptr;
-    QuitHook = nullptr;
-  }
+  InstallFrontEnd(nullptr);
   disconnect(area_, nullptr, this, nullptr);
   disconnect(tabs_, nullptr, this, nullptr);
   for (QMdiSubWindow* sub : area_->subWindowList())
@@ -331,6 +304,26 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The child asks the question and lets its view go before the model's window.
+void MainFrame::CloseLater(WindowHandle handle) {
+  EditChild* child = ChildOf(area_, handle);
+  if (!child) {
+    if (EditWindow* window = FindWindow(handle)) CloseAskingFirst(*window);
+    return;
+  }
+  QTimer::singleShot(0, child, [child] { child->close(); });
+}
+
+void MainFrame::BringForward(EditWindow& window) {
+  ActivateEditWindow(window);
+  if (EditChild* child = ChildOf(area_, window.Handle); child && area_->activeSubWindow() != child)
+    area_->setActiveSubWindow(child);
+}
+
+void MainFrame::Relayout() {
+  if (!syncing_) Sync();
 }
 
 void MainFrame::ChildActivated(QMdiSubWindow* child) {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "mainwin/main_window_state.h"
+#include "qt/qt_front_end.h"
 
 class AssistLineWidget;
+class EditWindow;
 class FormWidget;
 class MenuBar;
 class QMdiArea;
@@ -29,6 +31,12 @@ public:
   // Brings the screen in line with the model: a child for every new edit window, the tab labels
   // and selection, the arrangement, the caption and the menus.
   void Sync();
+  // Closes the window's child from the event loop, after the command that asked for it.
+  void CloseLater(WindowHandle handle);
+  // Makes the window the active one and its child the active child.
+  void BringForward(EditWindow& window);
+  // Shows the toolbar and the assist line as the model has them and arranges the children again.
+  void Relayout();
   // Quits the application once the first edit window has painted (start-up measurements).
   void QuitOnFirstPaint() { quitOnFirstPaint_ = true; }
 
@@ -57,6 +65,7 @@ private:
   bool RemoveClosedChildren();
   // Follows the model's arrangement; again arranges the children even when it did not change.
   void Arrange(bool again);
+  QtFrontEnd frontEnd_{*this};
   QMdiArea* area_;
   QTabBar* tabs_;
   MenuBar* menus_;

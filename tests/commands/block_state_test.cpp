@@ -1,6 +1,7 @@
 // The block's ends, its derived rules, selections, hiding and the menu state they leave.
 #include "block_fixture.h"
 
+#include "core/front_end.h"
 #include "editor/edit_window.h"
 #include "editor/scroll.h"
 
@@ -165,9 +166,15 @@ TEST_F(BlockTest, GoToBlockEndsMovesTheCursor) {
 }
 
 TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
-  static EditWindow* activated = nullptr;
-  activated = nullptr;
-  ActivateWindowHook = [](EditWindow& window) { activated = &window; };
+  struct Recording : FrontEnd {
+    EditWindow* Activated = nullptr;
+    void ActivateWindow(EditWindow& window) override { Activated = &window; }
+    void RelayoutWindows() override {}
+    void CloseWindow(EditWindow&) override {}
+    void ArrangeIcons() override {}
+    void Quit() override {}
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
   Load({"here"});
   EditWindow other;
   LineRec* first = NewLine(5);
@@ -184,8 +191,8 @@ TEST_F(BlockTest, GoToBlockBeginActivatesTheBlocksWindow) {
   Session.BlockEndCol = 5;
   Session.BlockHidden = false;
   Run("fG");
-  ActivateWindowHook = nullptr;
-  EXPECT_EQ(activated, &other);
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Activated, &other);
   EXPECT_EQ(other.File.CurLine, second);
   EXPECT_EQ(other.File.CursorCol, 3);
   EXPECT_EQ(other.File.CursorRow, 2);

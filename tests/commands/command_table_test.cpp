@@ -118,4 +118,11 @@ TEST(CommandTable, SecondLetterIsLookedUpInEitherCaseButTheFirstExactly) {
   EXPECT_EQ(FindCommand("G1"), nullptr);
 }
 
+TEST(CommandTable, ACodeSharingARowFindsTheEntryOfItsRow) {
+  ASSERT_NE(FindCommand("iE"), nullptr);
+  EXPECT_EQ(FindCommand("IE"), FindCommand("iE"));
+  EXPECT_EQ(FindCommand("Id"), FindCommand("iD"));
+  EXPECT_NE(FindCommand("IN"), FindCommand("iN"));
+}
+
 } // namespace

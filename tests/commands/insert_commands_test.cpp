@@ -13,11 +13,6 @@ protected:
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
-  void TearDown() override {
-    AddDeveloperHook = nullptr;
-    SpecialCharHook = nullptr;
-    BlockTest::TearDown();
-  }
 };
 
 TEST_F(InsertTest, TheInsertedTextBecomesTheBlock) {
@@ -41,30 +36,22 @@ TEST_F(InsertTest, TheInsertedTextBecomesTheBlock) {
   }
 }
 
-TEST_F(InsertTest, DeveloperNameOrTheAddDialog) {
-  static int asked = 0;
-  asked = 0;
-  AddDeveloperHook = [] { ++asked; };
+TEST_F(InsertTest, TheSelectedDeveloperNameGoesInLiterally) {
   Load({"x"}, 1, 2);
   Session.DeveloperList = {"Ann", "=Bob"};
   Session.DeveloperSelected = 1;
   Run("aU");
   EXPECT_EQ(Trimmed(1), "x=Bob");
   Session.DeveloperSelected = -1;
-  Run("aU");
-  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(InsertSelectedDeveloper(Window));
   EXPECT_EQ(Trimmed(1), "x=Bob");
 }
 
 TEST_F(InsertTest, SpecialCharacterGoesInLiterallyOrToTheClipboard) {
-  static SpecialCharChoice choice;
-  SpecialCharHook = [] { return std::optional<SpecialCharChoice>(choice); };
   Load({"ab"}, 1, 2);
-  choice = {"&amp;", false};
-  Run("aC");
+  InsertSpecialChar(Window, {"&amp;", false});
   EXPECT_EQ(Trimmed(1), "a&amp;b");
-  choice = {"!x", true};
-  Run("aC");
+  InsertSpecialChar(Window, {"!x", true});
   EXPECT_EQ(Clip(), "!x");
   EXPECT_EQ(Trimmed(1), "a&amp;b");
 }

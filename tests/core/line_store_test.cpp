@@ -312,7 +312,7 @@ TEST_F(LineStore, RemoveLineKeepsCursorRowAndTopLine) {
   EXPECT_EQ(TextsOf(File), (std::vector<std::string>{"4", " "}));
 }
 
-TEST_F(LineStore, RemoveCursorLineWithoutHookMovesCursorDown) {
+TEST_F(LineStore, RemoveCursorLineMovesCursorDown) {
   FillFile(File, {"1", "2", "3"});
   SetCursorLine(File, LineAt(File, 2), 2);
   File.CursorRow = 2;
@@ -322,35 +322,15 @@ TEST_F(LineStore, RemoveCursorLineWithoutHookMovesCursorDown) {
   EXPECT_EQ(File.CursorRow, 2);
 }
 
-int HookCalls = 0;
-void CountingHook(FileRec&) {
-  ++HookCalls;
-}
-
-TEST_F(LineStore, RemoveCursorLineDelegatesToHook) {
-  FillFile(File, {"1", "2"});
-  DeleteCursorLineHook = CountingHook;
-  HookCalls = 0;
-  RemoveLine(File, File.CurLine);
-  DeleteCursorLineHook = nullptr;
-  EXPECT_EQ(HookCalls, 1);
-  EXPECT_EQ(TextsOf(File), (std::vector<std::string>{"1", "2"}));
-}
-
 TEST_F(LineStore, ReleasedLinesClearMarkersAndReferences) {
   FillFile(File, {"a", "b"});
   LineRec* b = LineAt(File, 2);
-  int cleared = -1;
-  MarkerClearedHook = [](int index) { Session.MarkerTable[8].Col = 100 + index; };
   Session.MarkerTable[1] = {1, b, 1};
   Session.MarkersSet = 2;
   b->Flags |= kFlagMarker;
   Session.LastUndoLine = b;
   Session.EditLine = b;
   FreeAllLines(File);
-  MarkerClearedHook = nullptr;
-  cleared = Session.MarkerTable[8].Col - 100;
-  EXPECT_EQ(cleared, 1);
   EXPECT_EQ(Session.MarkerTable[1].Line, nullptr);
   EXPECT_EQ(Session.MarkersSet, 0);
   EXPECT_EQ(Session.LastUndoLine, nullptr);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/front_end.h"
 #include "core/line_store.h"
 #include "editor/edit_window.h"
 #include "editor/process_key.h"
@@ -212,36 +213,52 @@ TEST_F(EditWindowLife, TheMainWindowsCloseStopsAtTheFirstCancelAndKeepsEveryWind
   EXPECT_FALSE(dialogs.HadUnanswered());
 }
 
-TEST_F(EditWindowLife, CloseFileAsksThenClosesUnlessAFrontEndClosesItsOwnWindows) {
+TEST_F(EditWindowLife, CloseFileAsksThenClosesUnlessTheUserKeepsIt) {
   EditWindow* window = Open(Write("a.txt", "a\r\n"));
   ASSERT_TRUE(window);
   window->File.Modified = 1;
   dialogs.Answer("cancel");
-  ProcessKey(*window, "fE");
+  EXPECT_FALSE(CloseAskingFirst(*window));
   ASSERT_EQ(OpenWindows().size(), 1u);
   dialogs.Answer("no");
-  ProcessKey(*window, "fE");
+  EXPECT_TRUE(CloseAskingFirst(*window));
   EXPECT_TRUE(OpenWindows().empty());
+}
 
-  static WindowHandle asked = 0;
-  CloseWindowHook = [](WindowHandle handle) { asked = handle; };
-  window = Open(Write("b.txt", "b\r\n"));
+TEST_F(EditWindowLife, CloseFileReachesTheFrontEnd) {
+  struct Recording : FrontEnd {
+    WindowHandle Asked = 0;
+    void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
+    void RelayoutWindows() override {}
+    void CloseWindow(EditWindow& window) override { Asked = window.Handle; }
+    void ArrangeIcons() override {}
+    void Quit() override {}
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
+  EditWindow* window = Open(Write("b.txt", "b\r\n"));
   ASSERT_TRUE(window);
   ProcessKey(*window, "fE");
-  CloseWindowHook = nullptr;
-  EXPECT_EQ(asked, window->Handle);
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Asked, window->Handle);
   EXPECT_EQ(OpenWindows().size(), 1u);
 }
 
 TEST_F(EditWindowLife, QuitReachesTheFrontEndWithOrWithoutAWindow) {
-  static int quits = 0;
-  QuitHook = [] { ++quits; };
+  struct Recording : FrontEnd {
+    int Quits = 0;
+    void ActivateWindow(EditWindow& window) override { Session.ActiveEdit = &window; }
+    void RelayoutWindows() override {}
+    void CloseWindow(EditWindow&) override {}
+    void ArrangeIcons() override {}
+    void Quit() override { ++Quits; }
+  } frontEnd;
+  InstallFrontEnd(&frontEnd);
   RunMenuCode("AQ");
   EditWindow* window = Open(Write("a.txt", "a\r\n"));
   ASSERT_TRUE(window);
   ProcessKey(*window, "AQ");
-  QuitHook = nullptr;
-  EXPECT_EQ(quits, 2);
+  InstallFrontEnd(nullptr);
+  EXPECT_EQ(frontEnd.Quits, 2);
   EXPECT_EQ(OpenWindows().size(), 1u);
   EXPECT_EQ(dialogs.Output(), "");
 }

@@ -105,6 +105,16 @@ TEST_F(DeveloperListTest, DeleteKeepsTheSelectionOnItsName) {
   EXPECT_EQ(Session.DeveloperSelected, -1);
 }
 
+TEST_F(DeveloperListTest, TheUpperCaseCodesEditAndDeleteAsWell) {
+  Names({"Ann", "Ben", "Cid"});
+  PickDeveloper(0);
+  dialogs.Answer("text:Zed");
+  Run("IE");
+  EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"Ben", "Cid", "Zed"}));
+  Run("ID");
+  EXPECT_EQ(Session.DeveloperList, (std::vector<std::string>{"Ben", "Cid"}));
+}
+
 TEST_F(DeveloperListTest, InsertingTheUserNameWithNoneSelectedAsksForOne) {
   Names({});
   dialogs.Answer("text:Dee");

@@ -152,19 +152,6 @@ TEST_F(FileCommandTest, ReloadClearsABlockOfTheWindow) {
   EXPECT_EQ(Session.BlockEndLine, nullptr);
 }
 
-TEST_F(FileCommandTest, CloseAsksAboutUnsavedChanges) {
-  EditWindow* window = Open("a.txt", "one\r\n");
-  ASSERT_TRUE(window);
-  Type(*window, "X");
-  dialogs.Answer("cancel");
-  Run("fE");
-  EXPECT_EQ(MainWindow.Windows.size(), 1u);
-  dialogs.Answer("no");
-  Run("fE");
-  EXPECT_TRUE(MainWindow.Windows.empty());
-  EXPECT_EQ(ScratchFolder::Read(Path("a.txt")), "one\r\n");
-}
-
 TEST_F(FileCommandTest, RenameAsksForTheNewNameUntilItIsFree) {
   ASSERT_TRUE(Open("a.txt", "one\r\n"));
   scratch.Write("old.txt", "old\r\n");
