@@ -13,6 +13,7 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/template_player.h"
@@ -35,6 +36,7 @@ void StartSession(const std::string& programPath) {
   CreateFindDialog();
   InstallFindCommands();
   InstallTemplateCommands();
+  InstallLanguageDialogCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
