@@ -15,9 +15,11 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
+#include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
@@ -39,6 +41,8 @@ void StartSession(const std::string& programPath) {
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();
+  InstallTemplateCommands();
+  InstallLanguageDialogCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
