@@ -19,9 +19,8 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AP", "CP", "cP", "CU", "cU", "cW", "HH", "HI", "HJ", "HK", "HL", "hL", "HN", "HO",
-    "HR", "HS", "HT", "HU", "HW", "HX", "OA",
-    "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
+    "aC", "AP", "CP", "cP", "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HS", "HT", "HU", "HW",
+    "HX", "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
