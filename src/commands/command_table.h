@@ -8,6 +8,7 @@
 #include "commands/block_delete.h"
 #include "commands/block_transfer.h"
 #include "commands/case_commands.h"
+#include "commands/chart_commands.h"
 #include "commands/cursor_commands.h"
 #include "commands/delete_commands.h"
 #include "commands/encoding_command.h"
@@ -77,7 +78,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AS", "Alt+S", "Window > Assist Line > Show F1..9 line / Show Alt1..9 line", nullptr},
     {"aS", "Shift+Alt+S", "", nullptr},
     {"AT", "Alt+T", "Screen > Tree-Trim mode", TreeTrimCommand},
-    {"aT", "Shift+Alt+T", "Screen > Structure Chart mode", nullptr},
+    {"aT", "Shift+Alt+T", "Screen > Structure Chart mode", StructureChartCommand},
     {"AU", "Alt+U", "Edit > Case > UpperCaseConvert", UpperCaseCommand},
     {"aU", "Shift+Alt+U", "Edit > Insert > User Name", InsertDeveloperCommand},
     {"AV", "Alt+V", "Options > Vertical-Tile mode", nullptr},
