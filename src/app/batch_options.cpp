@@ -41,10 +41,22 @@ const char* const kUsageText =
     "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
     "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
-    "  --state              print the active window's state as key=value lines (with\n"
-    "                       foundtext= and foundat=X,Y,WIDTH while the red found-text label\n"
-    "                       is shown over the text; markers= lists the jump-to markers set\n"
-    "                       as N:LINE:COL joined by \",\", or none)\n"
+    "  --colours            print each line of the active file followed by a line \"fg:\" and\n"
+    "                       one letter per character, the foreground colour it is drawn in\n"
+    "                       (BMEONPTSGRLYUFAW: black, maroon, green, olive, navy, purple,\n"
+    "                       teal, silver, grey, red, lime, yellow, blue, fuchsia, aqua, white)\n"
+    "  --state              print the active window's state as key=value lines (encoding=\n"
+    "                       utf-8 or 437 for how the file is saved; foundtext= and\n"
+    "                       foundat=X,Y,WIDTH while the red found-text label is shown over\n"
+    "                       the text; markers= lists the jump-to markers set as\n"
+    "                       N:LINE:COL joined by \",\", or none; chart=0|1 and level=N in\n"
+    "                       tree-trim mode)\n"
+    "  --show chart         print the active window's structure chart: its title, then per\n"
+    "                       level \"level N: left=A|B memo=TEXT right=C|D\", then the children\n"
+    "                       (\"lower: Level N: E|F\" or \"lower: none\"); --form chart: acts on\n"
+    "                       levelN.left, levelN.memo, levelN.right and lstLowerLevs, and after\n"
+    "                       NAME@rightclick the popup items Togglelistboxes1, FullDesc1,\n"
+    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
@@ -127,9 +139,11 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.SaveOptions = true;
       continue;
     }
-    if (arg == "--dump" || arg == "--state") {
+    if (arg == "--dump" || arg == "--state" || arg == "--colours") {
       BatchStep step;
-      step.What = arg == "--dump" ? BatchStep::Kind::Dump : BatchStep::Kind::State;
+      step.What = arg == "--dump"    ? BatchStep::Kind::Dump
+                  : arg == "--state" ? BatchStep::Kind::State
+                                     : BatchStep::Kind::Colours;
       options.Steps.push_back(step);
       continue;
     }

@@ -11,6 +11,7 @@ struct BatchStep {
     Keys,
     Answer,
     Dump,
+    Colours,
     State,
     SaveAs,
     SaveHtml,

@@ -72,7 +72,7 @@ TEST_F(BatchRun, StateReportsTheActiveWindow) {
   EXPECT_EQ(
       out.str(),
       "file=" + file +
-          "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\ntreed=0\n"
+          "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\nencoding=utf-8\ntreed=0\n"
           "trim=0\ninsert=1\nblock=none\nblockhidden=1\nmarkers=none\nclipboard=none\nwindows=1\n"
           "arrangement=Zoomed\ntabs=1: s.txt\ncaption= Unreg-language or misc file  : " +
           file + "\n");
