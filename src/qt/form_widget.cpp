@@ -157,8 +157,16 @@ void FormWidget::Build(const Control& c) {
     connect(list, &QListWidget::currentRowChanged, this, [this, name](int row) {
       if (row >= 0) Act(FormAction::Kind::Set, name, std::to_string(row));
     });
+    connect(list, &QListWidget::itemClicked, this,
+            [this, name] { Act(FormAction::Kind::Click, name); });
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, name] { Act(FormAction::Kind::DblClick, name); });
+    // A right click on a row selects it and clicks it with the right button.
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QListWidget::customContextMenuRequested, this, [this, name, list](QPoint at) {
+      if (const int row = list->indexAt(at).row(); row >= 0)
+        Act(FormAction::Kind::RightClick, name, std::to_string(row));
+    });
     widget = list;
     break;
   }

@@ -24,6 +24,7 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
@@ -105,6 +106,8 @@ MainFrame::MainFrame(QWidget* parent)
     QWidget* view = active ? active->widget() : area_;
     return view->mapToGlobal(QPoint(left, top));
   };
+  markers_ = new FormWidget(MarkerPanel(), this);
+  markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();
