@@ -24,6 +24,11 @@ const char* const kUsageText =
     "\n"
     "  --home DIR           the program folder (default: $QUORVANE_HOME, else the folder of\n"
     "                       the program file)\n"
+    "  --printer FILE       the printer writes the pages of the session's jobs into FILE as text\n"
+    "                       lines ended by a line feed, a line holding only a form feed between\n"
+    "                       pages (a job starts on a new page), a\n"
+    "                       picture as the line \"[picture WxH]\" of its printed size (the page\n"
+    "                       is 640 pixels wide and 60 lines of 16 pixels high)\n"
     "  --window COLSxROWS   the text area of every edit window in character cells (80x25)\n"
     "  --keys TEXT          hand TEXT to the active window as a replayed macro: \"##\" and a\n"
     "                       two-character code runs that command; every other character is\n"
@@ -129,9 +134,9 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.Steps.push_back(step);
       continue;
     }
-    const bool takesValue = arg == "--home" || arg == "--window" || arg == "--keys" ||
-                            arg == "--keys-file" || arg == "--answer" || arg == "--save-as" ||
-                            arg == "--save-html" || arg == "--clipboard" ||
+    const bool takesValue = arg == "--home" || arg == "--printer" || arg == "--window" ||
+                            arg == "--keys" || arg == "--keys-file" || arg == "--answer" ||
+                            arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
                             arg == "--clipboard-file" || arg == "--form" || arg == "--show";
     if (!takesValue) {
       error = "unknown option " + arg;
@@ -150,6 +155,14 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.Home = value;
+      continue;
+    }
+    if (arg == "--printer") {
+      if (value.empty()) {
+        error = "--printer needs a file name";
+        return std::nullopt;
+      }
+      options.PrinterFile = value;
       continue;
     }
     if (arg == "--window") {

@@ -24,6 +24,7 @@
 #include "platform/form_actions.h"
 #include "platform/form_listing.h"
 #include "platform/headless_dialogs.h"
+#include "platform/headless_printer.h"
 
 namespace {
 
@@ -178,6 +179,9 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   InstallDialogs(&dialogs);
   BatchFrontEnd frontEnd;
   InstallFrontEnd(&frontEnd);
+  HeadlessPrinter printer;
+  printer.OutputFile = options->PrinterFile;
+  InstallPrinter(&printer);
   TheClipboard().Clear(); // each batch session starts with an empty clipboard of its own
   StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
   const OptionsLoadResult loaded = ActivateMainWindow();
@@ -186,6 +190,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     EndSession();
     InstallFrontEnd(nullptr);
     InstallDialogs(nullptr);
+    InstallPrinter(nullptr);
     return kBatchOptionFailed;
   }
   if (loaded.Status == OptionsLoad::Missing)
@@ -223,6 +228,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   out.flush();
   InstallFrontEnd(nullptr);
   InstallDialogs(nullptr);
+  InstallPrinter(nullptr);
   if (badUsage) return kBatchBadUsage;
   if (dialogs.HadUnanswered()) return kBatchUnanswered;
   return allRan ? kBatchOk : kBatchOptionFailed;

@@ -13,6 +13,7 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/toolbar.h"
@@ -32,6 +33,7 @@ void StartSession(const std::string& programPath) {
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
   CreateFindDialog();
+  CreatePrintDialog();
   InstallFindCommands();
 }
 

@@ -10,6 +10,7 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -130,6 +131,9 @@ constexpr Binding kBindings[] = {
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
+    {"AP", PrintActiveFileCommand},
+    {"cP", PrintBlockCommand},
+    {"CP", PrintSetupCommand},
     {"hB", LaunchBrowserCommand},
     {"hD", SelectBrowserCommand},
 };

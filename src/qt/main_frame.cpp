@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -100,6 +102,14 @@ MainFrame::MainFrame(QWidget* parent)
   });
   // The find/replace dialog, made once; its place follows the hit in the active edit window.
   find_ = new FormWidget(TheFindDialog().Window, this);
+  // The print dialog, centred on the screen.
+  print_ = new FormWidget(ThePrintDialog().Window, this);
+  print_->PlaceOnScreen = [](int, int) {
+    const Form& form = ThePrintDialog().Window;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  };
   find_->PlaceOnScreen = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
