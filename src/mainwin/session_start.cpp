@@ -7,6 +7,7 @@
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/alt_bar_panel.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/find_commands.h"
@@ -34,6 +35,7 @@ void StartSession(const std::string& programPath) {
   CreateAltBarPanel();
   CreateFindDialog();
   CreatePrintDialog();
+  CreateCharPicker();
   InstallFindCommands();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "mainwin/browser_launch.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window_state.h"
@@ -132,6 +133,7 @@ constexpr Binding kBindings[] = {
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
     {"AP", PrintActiveFileCommand},
+    {"aC", CharPickerCommand},
     {"cP", PrintBlockCommand},
     {"CP", PrintSetupCommand},
     {"hB", LaunchBrowserCommand},

@@ -19,6 +19,7 @@
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
@@ -104,6 +105,7 @@ MainFrame::MainFrame(QWidget* parent)
   find_ = new FormWidget(TheFindDialog().Window, this);
   // The print dialog, centred on the screen.
   print_ = new FormWidget(ThePrintDialog().Window, this);
+  charPicker_ = new FormWidget(TheCharPicker().Window, this);
   print_->PlaceOnScreen = [](int, int) {
     const Form& form = ThePrintDialog().Window;
     const QScreen* screen = QGuiApplication::primaryScreen();

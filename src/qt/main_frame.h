@@ -73,6 +73,7 @@ private:
   AssistLineWidget* assist_;
   FormWidget* find_;
   FormWidget* print_;
+  FormWidget* charPicker_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;
