@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core breeze-icon-theme libqt6svg6
+packages=(build-essential cmake qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core breeze-icon-theme libqt6svg6
   xvfb xdotool openbox x11-utils desktop-file-utils)
 # The side-by-side benchmark scripts also need these: QV_BENCH=1 scripts/setup.sh BUILD_DIR.
 [ "${QV_BENCH:-0}" = 1 ] && packages+=(hyperfine vim)

@@ -24,6 +24,11 @@ const char* const kUsageText =
     "\n"
     "  --home DIR           the program folder (default: $QUORVANE_HOME, else the folder of\n"
     "                       the program file)\n"
+    "  --printer FILE       the printer writes the pages of the session's jobs into FILE as text\n"
+    "                       lines ended by a line feed, a line holding only a form feed between\n"
+    "                       pages (a job starts on a new page), a\n"
+    "                       picture as the line \"[picture WxH]\" of its printed size (the page\n"
+    "                       is 640 pixels wide and 60 lines of 16 pixels high)\n"
     "  --window COLSxROWS   the text area of every edit window in character cells (80x25)\n"
     "  --activate N         make the N-th open window (in tab order, from 1) the active one,\n"
     "                       as a click on its tab\n"
@@ -148,7 +153,7 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       continue;
     }
     const bool takesValue =
-        arg == "--home" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
+        arg == "--home" || arg == "--printer" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
         arg == "--answer" || arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
         arg == "--clipboard-file" || arg == "--form" || arg == "--show" || arg == "--activate";
     if (!takesValue) {
@@ -168,6 +173,14 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.Home = value;
+      continue;
+    }
+    if (arg == "--printer") {
+      if (value.empty()) {
+        error = "--printer needs a file name";
+        return std::nullopt;
+      }
+      options.PrinterFile = value;
       continue;
     }
     if (arg == "--window") {

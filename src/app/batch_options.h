@@ -31,6 +31,7 @@ struct BatchOptions {
   bool Help = false;
   bool SaveOptions = false; // write the options file at the end, the options with it
   std::string Home;
+  std::string PrinterFile; // where the printed pages go; empty: nowhere
   std::vector<std::string> Files;
   std::vector<BatchStep> Steps; // in the order given
 };

@@ -26,6 +26,7 @@
 #include "platform/form_actions.h"
 #include "platform/form_listing.h"
 #include "platform/headless_dialogs.h"
+#include "platform/headless_printer.h"
 
 namespace {
 
@@ -219,6 +220,9 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   InstallDialogs(&dialogs);
   BatchFrontEnd frontEnd;
   InstallFrontEnd(&frontEnd);
+  HeadlessPrinter printer;
+  printer.OutputFile = options->PrinterFile;
+  InstallPrinter(&printer);
   TheClipboard().Clear(); // each batch session starts with an empty clipboard of its own
   StartSession(ProgramPathFor(options->Home, std::getenv("QUORVANE_HOME"), executable));
   const OptionsLoadResult loaded = ActivateMainWindow();
@@ -227,6 +231,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     EndSession();
     InstallFrontEnd(nullptr);
     InstallDialogs(nullptr);
+    InstallPrinter(nullptr);
     return kBatchOptionFailed;
   }
   if (loaded.Status == OptionsLoad::Missing)
@@ -264,6 +269,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
   out.flush();
   InstallFrontEnd(nullptr);
   InstallDialogs(nullptr);
+  InstallPrinter(nullptr);
   if (badUsage) return kBatchBadUsage;
   if (dialogs.HadUnanswered()) return kBatchUnanswered;
   return allRan ? kBatchOk : kBatchOptionFailed;

@@ -31,15 +31,6 @@ std::unique_ptr<ChartFormState>& Instance() {
   return state;
 }
 
-Control& Place(Control& c, std::string parent, int left, int top, int width, int height) {
-  c.Parent = std::move(parent);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  return c;
-}
-
 EditWindow* ChartWindow() {
   EditWindow* window = Session.ActiveEdit;
   return window != nullptr && ChartShown(*window) ? window : nullptr;

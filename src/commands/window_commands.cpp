@@ -140,7 +140,7 @@ void LineSpacingNarrowerCommand(EditWindow& window, bool) {
 void FontCommand(EditWindow& window, bool) {
   const WindowScreen& screen = window.Screen;
   const FontSpec current{screen.FontName, screen.FontSize, screen.Bold};
-  const std::optional<FontSpec> chosen = TheDialogs().PickFont(current);
+  const std::optional<FontSpec> chosen = TheDialogs().PickFont(current, true);
   if (!chosen || (chosen->Name == current.Name && chosen->Size == current.Size &&
                   chosen->Bold == current.Bold))
     return;

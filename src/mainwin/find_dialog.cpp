@@ -23,15 +23,6 @@ std::unique_ptr<FindDialog>& Instance() {
   return dialog;
 }
 
-Control& Place(Control& c, std::string parent, int left, int top, int width, int height) {
-  c.Parent = std::move(parent);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  return c;
-}
-
 } // namespace
 
 FindDialog::FindDialog()

@@ -9,6 +9,7 @@
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/alt_bar_panel.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/find_commands.h"
@@ -16,6 +17,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/language_dialog.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
@@ -38,6 +40,8 @@ void StartSession(const std::string& programPath) {
   CreateAltBarPanel();
   CreateFindDialog();
   CreateChartForm();
+  CreatePrintDialog();
+  CreateCharPicker();
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();

@@ -6,11 +6,13 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "mainwin/browser_launch.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
@@ -131,6 +133,10 @@ constexpr Binding kBindings[] = {
     {"AZ", DeleteFileCommand},
     {"aE", PrintEditImageCommand},
     {"aW", PrintMainImageCommand},
+    {"AP", PrintActiveFileCommand},
+    {"aC", CharPickerCommand},
+    {"cP", PrintBlockCommand},
+    {"CP", PrintSetupCommand},
     {"hB", LaunchBrowserCommand},
     {"hD", SelectBrowserCommand},
     {"HK", DefaultSchemeCommand},

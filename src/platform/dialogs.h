@@ -51,9 +51,10 @@ public:
                                             std::string_view initial) = 0;
   // A file picker: the accepted full path, nothing on Cancel.
   virtual std::optional<std::string> PickFile(const FilePickRequest& request) = 0;
-  // The font dialog, fixed-pitch fonts only, starting on current: the chosen font, nothing on
-  // Cancel. The logical names "Terminal" and "MS LineDraw" come back as they went in.
-  virtual std::optional<FontSpec> PickFont(const FontSpec& current) = 0;
+  // The font dialog starting on current, offering fixed-pitch fonts only or every installed font:
+  // the chosen font, nothing on Cancel. The logical names "Terminal" and "MS LineDraw" come back
+  // as they went in.
+  virtual std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) = 0;
   // Runs a form shown modally (Form::ShowModal) until it is hidden or made modeless.
   virtual void RunModal(Form& form) = 0;
 };

@@ -3,10 +3,14 @@
 
 #include <string>
 
+// What a font declares of its character widths.
+enum class FontPitch { Default, Fixed, Variable };
+
 struct FontSpec {
   std::string Name = "Terminal";
   int Size = 9; // points
   bool Bold = false;
+  FontPitch Pitch = FontPitch::Default;
 };
 
 struct CellSize {

@@ -108,3 +108,12 @@ Form* FindForm(std::string_view name) {
     if (form->Name == name) return form;
   return nullptr;
 }
+
+Control& Place(Control& c, std::string parent, int left, int top, int width, int height) {
+  c.Parent = std::move(parent);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}

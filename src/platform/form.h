@@ -142,5 +142,8 @@ public:
   virtual void FormChanged(Form& form) = 0;
 };
 
+// Puts control c on the panel parent (empty: the form) at that place and size; gives back c.
+Control& Place(Control& c, std::string parent, int left, int top, int width, int height);
+
 // The form of that name among those alive; none when there is none.
 Form* FindForm(std::string_view name);

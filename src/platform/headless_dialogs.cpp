@@ -105,7 +105,7 @@ std::optional<std::string> HeadlessDialogs::PickFile(const FilePickRequest& requ
   }
 }
 
-std::optional<FontSpec> HeadlessDialogs::PickFont(const FontSpec& current) {
+std::optional<FontSpec> HeadlessDialogs::PickFont(const FontSpec& current, bool) {
   const std::string text =
       "Font / " + current.Name + " " + std::to_string(current.Size) + (current.Bold ? " bold" : "");
   const std::optional<std::string> answer = NextAnswer();

@@ -41,7 +41,7 @@ public:
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
   // Answers: "text:NAME,SIZE" or "text:NAME,SIZE,bold"; "ok" keeps the current font.
-  std::optional<FontSpec> PickFont(const FontSpec& current) override;
+  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) override;
   // The form's actions (see RunFormActions); a form still modal afterwards is closed.
   void RunModal(Form& form) override;
   // The first form action that could not run since the last call; Done when there was none.

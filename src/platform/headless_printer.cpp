@@ -1,6 +1,14 @@
 // The page-keeping printer.
 #include "platform/headless_printer.h"
 
+#include <cstdio>
+#include <fstream>
+
+bool HeadlessPrinter::Setup() {
+  ++SetupsRun;
+  return true;
+}
+
 bool HeadlessPrinter::Begin(std::string_view title, const FontSpec& font) {
   Title = std::string(title);
   Font = font;
@@ -10,18 +18,48 @@ bool HeadlessPrinter::Begin(std::string_view title, const FontSpec& font) {
 }
 
 void HeadlessPrinter::Line(std::string_view text) {
-  if (Pages.empty()) Pages.emplace_back();
+  if (Pages.empty() || static_cast<int>(Pages.back().size()) >= PageLines) Pages.emplace_back();
   Pages.back().emplace_back(text);
 }
 
 void HeadlessPrinter::Picture(const ClipImage& image, bool fitToPage) {
-  Line("[picture " + std::to_string(image.Width) + "x" + std::to_string(image.Height) +
-       (fitToPage ? " fit]" : " actual]"));
+  int width = image.Width;
+  int height = image.Height;
+  if (fitToPage && width > 0 && height > 0) {
+    const int pageHeight = PageLines * kLineHeight;
+    // The larger of the two scales that keep the picture inside the page.
+    if (static_cast<long long>(kPageWidth) * height <= static_cast<long long>(pageHeight) * width) {
+      height = static_cast<int>(static_cast<long long>(height) * kPageWidth / width);
+      width = kPageWidth;
+    } else {
+      width = static_cast<int>(static_cast<long long>(width) * pageHeight / height);
+      height = pageHeight;
+    }
+  }
+  Line("[picture " + std::to_string(width) + "x" + std::to_string(height) + "]");
+}
+
+bool HeadlessPrinter::WriteOutput() {
+  const bool first = !Written;
+  std::ofstream out(OutputFile, std::ios::binary | (first ? std::ios::trunc : std::ios::app));
+  for (size_t page = 0; out && page < Pages.size(); ++page) {
+    if (page > 0 || !first) out << "\f\n";
+    for (const std::string& line : Pages[page])
+      out << line << '\n';
+  }
+  out.close();
+  if (!out) return false;
+  Written = true;
+  return true;
 }
 
 bool HeadlessPrinter::End() {
-  const bool wasInJob = InJob;
+  if (!InJob) return false;
   InJob = false;
-  if (wasInJob) ++JobsEnded;
-  return wasInJob;
+  ++JobsEnded;
+  if (OutputFile.empty()) return true;
+  const bool first = !Written;
+  if (WriteOutput()) return true;
+  if (first) std::remove(OutputFile.c_str());
+  return false;
 }

@@ -9,15 +9,21 @@
 class Printer {
 public:
   virtual ~Printer() = default;
+  // The system's printer set-up dialog; false when it was cancelled.
+  virtual bool Setup() = 0;
   // Starts a print job; false when no printer can take it.
   virtual bool Begin(std::string_view title, const FontSpec& font) = 0;
   // Lines that fit on one page in the job's font.
   virtual int LinesPerPage() = 0;
+  // Writes one line; a full page moves on to a new page first.
   virtual void Line(std::string_view text) = 0;
+  // Writes one line underlined.
+  virtual void UnderlinedLine(std::string_view text) = 0;
   virtual void NewPage() = 0;
-  // A picture, scaled to the page width when fitToPage, else at its own size.
+  // A picture, scaled to fit the page when fitToPage, else at its own size.
   virtual void Picture(const ClipImage& image, bool fitToPage) = 0;
-  // Ends the job; false when the output could not be completed.
+  // Ends the job and closes the output; false when the output could not be completed, in which
+  // case nothing of the job is left behind.
   virtual bool End() = 0;
 };
 

@@ -86,6 +86,7 @@ int RunGui(int argc, char** argv) {
   {
     MainFrame frame;
     dialogs.SetParent(&frame);
+    printer.DialogParent = &frame;
     QtWindowCapture capture(&frame, [&frame]() -> QWidget* {
       QMdiSubWindow* active = frame.Area()->activeSubWindow();
       return active ? active->widget() : nullptr;
@@ -102,6 +103,7 @@ int RunGui(int argc, char** argv) {
     status = QApplication::exec();
     InstallWindowCapture(nullptr);
     dialogs.SetParent(nullptr);
+    printer.DialogParent = nullptr;
   }
   EndSession();
   DropReadAhead();

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
+#include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
@@ -26,6 +28,7 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -101,6 +104,15 @@ MainFrame::MainFrame(QWidget* parent)
   });
   // The find/replace dialog, made once; its place follows the hit in the active edit window.
   find_ = new FormWidget(TheFindDialog().Window, this);
+  // The print dialog, centred on the screen.
+  print_ = new FormWidget(ThePrintDialog().Window, this);
+  charPicker_ = new FormWidget(TheCharPicker().Window, this);
+  print_->PlaceOnScreen = [](int, int) {
+    const Form& form = ThePrintDialog().Window;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  };
   find_->PlaceOnScreen = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;

@@ -73,6 +73,8 @@ private:
   AssistLineWidget* assist_;
   FormWidget* find_;
   FormWidget* markers_; // the jump-to marker panel, floating over the frame
+  FormWidget* print_;
+  FormWidget* charPicker_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

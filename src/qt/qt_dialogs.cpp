@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 
 #include "platform/form.h"
@@ -113,12 +114,12 @@ std::optional<std::string> QtDialogs::PickFile(const FilePickRequest& request) {
   return std::nullopt;
 }
 
-std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current) {
+std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current, bool fixedPitchOnly) {
   const QFont initial = EditFont(current.Name, current.Size, current.Bold);
   bool ok = false;
-  const QFont font =
-      QFontDialog::getFont(&ok, initial, Parent, QStringLiteral("Font"),
-                           QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
+  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
+  if (fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
+  const QFont font = QFontDialog::getFont(&ok, initial, Parent, QStringLiteral("Font"), options);
   if (!ok) return std::nullopt;
   FontSpec chosen;
   // The family a logical name is drawn with stands for that name, so the treeing checks keep
@@ -127,6 +128,7 @@ std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current) {
       font.family() == initial.family() ? current.Name : font.family().toLatin1().toStdString();
   chosen.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
   chosen.Bold = font.bold();
+  chosen.Pitch = QFontInfo(font).fixedPitch() ? FontPitch::Fixed : FontPitch::Variable;
   return chosen;
 }
 

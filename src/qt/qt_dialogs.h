@@ -20,7 +20,7 @@ public:
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
-  std::optional<FontSpec> PickFont(const FontSpec& current) override;
+  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) override;
   // Runs the events until the form's window is hidden or made modeless; a form without a window
   // is closed at once.
   void RunModal(Form& form) override;

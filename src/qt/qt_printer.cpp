@@ -2,9 +2,11 @@
 #include "qt/qt_printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -17,26 +19,38 @@ QtPrinter::~QtPrinter() {
   End();
 }
 
-bool QtPrinter::Begin(std::string_view title, const FontSpec& font) {
-  End();
-  Device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  Device->setDocName(Cp437ToQString(title));
+QPrinter& QtPrinter::Device() {
+  if (TheDevice) return *TheDevice;
+  TheDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
   std::string pdf = PdfFile;
   if (pdf.empty() && QPrinterInfo::availablePrinters().isEmpty())
     pdf = QDir::home().filePath(QStringLiteral("quorvane-print.pdf")).toStdString();
   if (!pdf.empty()) {
-    Device->setOutputFormat(QPrinter::PdfFormat);
-    Device->setOutputFileName(QString::fromLocal8Bit(pdf));
+    TheDevice->setOutputFormat(QPrinter::PdfFormat);
+    TheDevice->setOutputFileName(QString::fromLocal8Bit(pdf));
   }
+  return *TheDevice;
+}
+
+bool QtPrinter::Setup() {
+  QPrintDialog dialog(&Device(), DialogParent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::Begin(std::string_view title, const FontSpec& font) {
+  End();
+  QPrinter& device = Device();
+  device.setDocName(Cp437ToQString(title));
   Painter = std::make_unique<QPainter>();
-  if (!Painter->begin(Device.get())) {
-    Painter.reset();
-    Device.reset();
+  if (!Painter->begin(&device)) {
+    Abandon();
     return false;
   }
-  Painter->setFont(QFont(EditFont(font.Name, font.Size, font.Bold), Device.get()));
+  Painter->setFont(QFont(EditFont(font.Name, font.Size, font.Bold), &device));
   LineHeight = std::max(1, Painter->fontMetrics().height());
   Y = 0;
+  Failed = false;
   return true;
 }
 
@@ -52,9 +66,19 @@ void QtPrinter::Line(std::string_view text) {
   Y += LineHeight;
 }
 
+void QtPrinter::UnderlinedLine(std::string_view text) {
+  if (!Painter) return;
+  QFont font = Painter->font();
+  font.setUnderline(true);
+  Painter->setFont(font);
+  Line(text);
+  font.setUnderline(false);
+  Painter->setFont(font);
+}
+
 void QtPrinter::NewPage() {
   if (!Painter) return;
-  Device->newPage();
+  if (!Device().newPage()) Failed = true;
   Y = 0;
 }
 
@@ -73,10 +97,20 @@ void QtPrinter::Picture(const ClipImage& image, bool fitToPage) {
   }
 }
 
+void QtPrinter::Abandon() {
+  Painter.reset();
+  QPrinter& device = Device();
+  if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+    QFile::remove(device.outputFileName());
+}
+
 bool QtPrinter::End() {
   if (!Painter) return false;
-  const bool ended = Painter->end();
+  const bool ended = Painter->end() && !Failed;
+  if (!ended) {
+    Abandon();
+    return false;
+  }
   Painter.reset();
-  Device.reset();
-  return ended;
+  return true;
 }

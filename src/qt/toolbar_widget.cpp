@@ -17,6 +17,7 @@
 #include "mainwin/developer_list.h"
 #include "mainwin/find_dialog.h"
 #include "mainwin/floating_panel.h"
+#include "mainwin/print_dialog.h"
 #include "mainwin/toolbar.h"
 #include "qt/toolbar_icons.h"
 
@@ -245,7 +246,8 @@ void ToolbarWidget::Refresh() {
         std::pair{"spdaTStructChart", file && file->ChartBox != nullptr},
         // The find and replace buttons show the find/replace dialog's mode while it is up.
         std::pair{"spdCFFind", TheFindDialog().FindButtonDown},
-        std::pair{"spdCRReplace", TheFindDialog().ReplaceButtonDown}}) {
+        std::pair{"spdCRReplace", TheFindDialog().ReplaceButtonDown},
+        std::pair{"spdAPPrintActive1", ThePrintDialog().ButtonDown}}) {
     if (auto* button = qobject_cast<QToolButton*>(Control(name))) {
       button->setCheckable(true);
       button->setChecked(on);

@@ -19,12 +19,12 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AP", "CP", "cP", "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HS", "HT", "HU", "HW",
+    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HS", "HT", "HU", "HW",
     "HX", "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
-                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU"};
+                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU", "CP"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {

@@ -200,8 +200,10 @@ TEST_F(FileCommandTest, WindowImagesAskHowToScale) {
     const char* Answer;
     const char* Page; // the printed picture, empty when nothing was printed
   };
-  for (const Case& c : {Case{"aE", "yes", "[picture 320x240 fit]"},
-                        Case{"aW", "no", "[picture 640x480 actual]"}, Case{"aE", "cancel", ""}}) {
+  // Fitted to the 640-pixel-wide page, or at the picture's own size.
+  for (const Case& c :
+       {Case{"aE", "yes", "[picture 640x480]"}, Case{"aW", "no", "[picture 640x480]"},
+        Case{"aE", "no", "[picture 320x240]"}, Case{"aE", "cancel", ""}}) {
     printer.Pages.clear();
     dialogs.Answer(c.Answer);
     Run(c.Code);

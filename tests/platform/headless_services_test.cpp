@@ -82,9 +82,11 @@ TEST(HeadlessPrinter, KeepsThePagesOfAJob) {
   printer.NewPage();
   printer.Line("two");
   printer.Picture({10, 20, {}}, true);
+  printer.Picture({10, 20, {}}, false);
   EXPECT_TRUE(printer.End());
-  EXPECT_EQ(printer.Pages,
-            (std::vector<std::vector<std::string>>{{"one"}, {"two", "[picture 10x20 fit]"}}));
+  // The picture fitted to the 640 by 32 pixel page; a full page moves on by itself.
+  EXPECT_EQ(printer.Pages, (std::vector<std::vector<std::string>>{
+                               {"one"}, {"two", "[picture 16x32]"}, {"[picture 10x20]"}}));
   EXPECT_EQ(printer.Font.Name, "Courier");
 }
 
