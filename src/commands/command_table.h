@@ -11,6 +11,7 @@
 #include "commands/chart_commands.h"
 #include "commands/cursor_commands.h"
 #include "commands/delete_commands.h"
+#include "commands/encoding_command.h"
 #include "commands/insert_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
@@ -190,6 +191,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"dA", "Shift+Down", "", ShiftSelectCommand<CursorDownCommand, true>},
     {"DC", "Del", "", DeleteCharCommand},
     {"dC", "Shift+Del", "", DeleteBlockKeyCommand},
+    {"EC", "", "File > Save encoding UTF-8/437", SwitchEncodingCommand},
     {"EL", "End", "", LineEndCommand},
     {"eL", "Shift+End", "", ShiftSelectCommand<LineEndCommand>},
     {"EN", "Enter", "", EnterCommand},

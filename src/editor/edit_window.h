@@ -24,6 +24,7 @@ public:
   int WindowKind = 5;
   bool InsertMode = true;
   int RecolourMark = 0; // 2 = the HTML colouring is due after an edit
+  int HtmlScheme = 0;   // the HTML colour scheme the window was coloured with, 0 = none
   std::string Caption;
   FileRec File;
   WindowScreen Screen;          // what the window's screen shows besides the rows

@@ -3,6 +3,7 @@
 
 #include "commands/chart_form.h"
 #include "commands/command_families.h"
+#include "core/line_store.h"
 #include "core/overwrite_store.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
@@ -14,8 +15,11 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
+#include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
@@ -35,6 +39,10 @@ void StartSession(const std::string& programPath) {
   CreateFindDialog();
   CreateChartForm();
   InstallFindCommands();
+  CreateMarkerPanel();
+  InstallMarkerCommands();
+  InstallTemplateCommands();
+  InstallLanguageDialogCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
@@ -54,5 +62,7 @@ void CloseMainWindow() {
 }
 
 void EndSession() {
+  BeginLineRelease();
   CloseAllEditWindows();
+  EndLineRelease();
 }
