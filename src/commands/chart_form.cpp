@@ -105,6 +105,8 @@ void Bind(Control& c, ChartBox box) {
   c.OnClick = [box] { Click(box); };
   c.OnDblClick = [box] { DblClick(box); };
   c.OnRightClick = [box] { OpenPopup(box); };
+  // Picking a row of a list is a click on it.
+  if (c.Kind == ControlKind::List) c.OnChange = c.OnClick;
 }
 
 void AddLevel(Form& form, int n) {
