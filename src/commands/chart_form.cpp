@@ -96,6 +96,8 @@ void Bind(Control& c, ChartBox box) {
   c.OnClick = [box] { Click(box); };
   c.OnDblClick = [box] { DblClick(box); };
   c.OnRightClick = [box] { OpenPopup(box); };
+  // Picking a row of a list is a click on it.
+  if (c.Kind == ControlKind::List) c.OnChange = c.OnClick;
 }
 
 void AddLevel(Form& form, int n) {
@@ -142,9 +144,10 @@ void AddPopup(Form& form) {
   AddPopupItem(
       form, ControlKind::Button, "MakeLowest1", "&Make activity the lowest expanded level",
       [](EditWindow& w, ChartBox box, const Control&) { MakeLowestLevel(w.Chart, w.File, box); });
-  AddPopupItem(
-      form, ControlKind::Check, "FullDesc1", "&Display activity descriptor in full",
-      [](EditWindow& w, ChartBox, const Control& item) { w.Chart.FullDesc = item.Checked; });
+  AddPopupItem(form, ControlKind::Check, "FullDesc1", "&Display activity descriptor in full",
+               [](EditWindow& w, ChartBox, const Control& item) {
+                 SetFullDescriptor(w.Chart, w.File, item.Checked);
+               });
   AddPopupItem(form, ControlKind::Button, "Refresh1",
                "&Refresh all descriptors (eg. after editing)",
                [](EditWindow& w, ChartBox, const Control&) { RefreshChart(w.Chart, w.File); });

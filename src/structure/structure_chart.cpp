@@ -140,6 +140,12 @@ bool IsWordOrTree(unsigned char c) {
   return std::isalnum(c) || c == '_' || (c >= 179 && c <= 196);
 }
 
+std::string FullTextOf(const LineRec* line) {
+  const std::string_view text = TextOf(line);
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
 } // namespace
 
 std::vector<std::string> ShownEntries(const ChartList& list, bool leftSide) {
@@ -197,12 +203,18 @@ void ClickChartBox(StructureChart& chart, FileRec& file, ChartBox box, bool spac
     file.TrimLevel = static_cast<uint8_t>(std::min<int>(TreeLevelOf(line) + 1, file.Treed));
     RepositionInTrim(file, spacersShown);
   }
-  if (chart.FullDesc) {
-    const std::string_view text = TextOf(line);
-    const size_t first = text.find_first_not_of(' ');
-    chart.FullText =
-        first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-  }
+  if (chart.FullDesc) chart.FullText = FullTextOf(line);
+}
+
+void SetFullDescriptor(StructureChart& chart, FileRec& file, bool on) {
+  chart.FullDesc = on;
+  chart.FullText.clear();
+  if (!on) return;
+  const LineRec* line = chart.Highlighted.Part == ChartPart::None
+                            ? nullptr
+                            : LocateChartEntry(chart, file, chart.Highlighted);
+  if (line == nullptr) line = file.CurLine;
+  if (line != nullptr) chart.FullText = FullTextOf(line);
 }
 
 void MakeLowestLevel(StructureChart& chart, FileRec& file, ChartBox box) {

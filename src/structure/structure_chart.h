@@ -60,6 +60,9 @@ bool BuildChart(StructureChart& chart, FileRec& file);
 LineRec* LocateChartEntry(StructureChart& chart, FileRec& file, ChartBox box);
 // A left click: highlight the box and, with automatic navigation, move the cursor to its entry.
 void ClickChartBox(StructureChart& chart, FileRec& file, ChartBox box, bool spacersShown);
+// The full descriptor option on or off; when on, the panel shows the highlighted entry's whole
+// line, or the cursor line's, without its leading blanks.
+void SetFullDescriptor(StructureChart& chart, FileRec& file, bool on);
 // The entry of the box becomes the lowest expanded level.
 void MakeLowestLevel(StructureChart& chart, FileRec& file, ChartBox box);
 // Collapses or expands the box's list (both of a memo's level, kept the same height).

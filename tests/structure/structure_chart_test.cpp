@@ -78,4 +78,16 @@ TEST_F(StructureChartTest, MakeLowestFromALevelDropsDeeperPanels) {
   EXPECT_EQ(chart.Lower, (std::vector<std::string>{"z"}));
 }
 
+TEST_F(StructureChartTest, FullDescriptorFollowsTheHighlightedEntry) {
+  Open("p\n  a  ─ x\n  b", 2);
+  ASSERT_TRUE(BuildChart(chart, file));
+  SetFullDescriptor(chart, file, true);
+  EXPECT_EQ(chart.FullText, "a  \xC4 x");
+  ClickChartBox(chart, file, {ChartPart::Right, 2}, true);
+  EXPECT_EQ(chart.FullText, "b");
+  EXPECT_EQ(file.CurLineNo, 3);
+  SetFullDescriptor(chart, file, false);
+  EXPECT_EQ(chart.FullText, "");
+}
+
 } // namespace
