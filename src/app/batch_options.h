@@ -6,11 +6,24 @@
 #include <vector>
 
 struct BatchStep {
-  enum class Kind { Window, Keys, Answer, Dump, State, SaveAs, SaveHtml, Clipboard, Form, Show };
+  enum class Kind {
+    Window,
+    Keys,
+    Answer,
+    Dump,
+    Colours,
+    State,
+    SaveAs,
+    SaveHtml,
+    Clipboard,
+    Form,
+    Show,
+    Activate
+  };
   Kind What = Kind::Dump;
   std::string Value;    // the keys, the answer, the target file, the clipboard text, form actions
   std::string FormName; // --form and --show
-  int Cols = 0;
+  int Cols = 0;         // --window; Cols is also the window number of --activate
   int Rows = 0;
 };
 

@@ -8,10 +8,12 @@
 #include "app/batch_keys.h"
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "commands/chart_commands.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
 #include "editor/build_rows.h"
 #include "editor/edit_window.h"
+#include "editor/row_runs.h"
 #include "editor/window_list.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_window_state.h"
@@ -30,6 +32,23 @@ namespace {
 void Dump(const FileRec& file, std::ostream& out) {
   for (const LineRec* line = FirstLine(file); line; line = line->Next)
     out << TextOf(line) << '\n';
+}
+
+// Each line, then "fg:" and the letter of the foreground each of its characters is drawn in.
+void Colours(const FileRec& file, std::ostream& out) {
+  static constexpr char kLetters[] = "BMEONPTSGRLYUFAW";
+  for (const LineRec* line = FirstLine(file); line; line = line->Next) {
+    RowRec row;
+    BuildRowRuns(file, line, row);
+    out << TextOf(line) << "\nfg:";
+    int run = 0;
+    for (int col = 1; col <= Length(line); ++col) {
+      while (run + 1 < row.Runs.Count && row.Runs.EndCol[run] < col)
+        ++run;
+      out << kLetters[row.Runs.Attr[run] >> 4];
+    }
+    out << '\n';
+  }
 }
 
 std::string BlockText(const EditWindow& window) {
@@ -65,16 +84,28 @@ void State(std::ostream& out) {
         << "left=" << file.LeftCol << '\n'
         << "lines=" << file.LineCount << '\n'
         << "modified=" << int(file.Modified != 0) << '\n'
+        << "encoding=" << (file.Encoding == TextEncoding::Utf8 ? "utf-8" : "437") << '\n'
         << "treed=" << int(file.Treed) << '\n'
         << "trim=" << int(file.TrimLevel) << '\n'
         << "insert=" << int(window->InsertMode) << '\n'
         << "block=" << BlockText(*window) << '\n'
         << "blockhidden=" << int(Session.BlockHidden) << '\n';
+    if (file.TrimLevel != 0)
+      out << "chart=" << int(ChartShown(*window)) << '\n'
+          << "level=" << int(file.TrimLevel) << '\n';
     const InfoBox& found = window->Screen.FoundText;
     if (found.Shown)
       out << "foundtext=" << found.Text << '\n'
           << "foundat=" << found.X << ',' << found.Y << ',' << found.Width << '\n';
   }
+  std::string markers;
+  for (size_t i = 0; i < Session.MarkerTable.size(); ++i) {
+    const MarkerEntry& marker = Session.MarkerTable[i];
+    if (!marker.Line) continue;
+    markers += (markers.empty() ? "" : ",") + std::to_string(i + 1) + ":" +
+               std::to_string(LineNumberOf(marker.Line)) + ":" + std::to_string(marker.Col);
+  }
+  out << "markers=" << (markers.empty() ? std::string("none") : markers) << '\n';
   const std::optional<std::string> clip = TheClipboard().Text();
   out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';
   out << "windows=" << OpenWindows().size() << '\n';
@@ -138,11 +169,21 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEn
   case BatchStep::Kind::Dump:
     if (window) Dump(window->File, out);
     return true;
+  case BatchStep::Kind::Colours:
+    if (window) Colours(window->File, out);
+    return true;
   case BatchStep::Kind::State:
     State(out);
     return true;
   case BatchStep::Kind::Clipboard:
     TheClipboard().SetText(step.Value);
+    return true;
+  case BatchStep::Kind::Activate:
+    if (step.Cols > static_cast<int>(MainWindow.OpenFileList.size())) {
+      err << "quorvane: --activate: there is no window " << step.Cols << '\n';
+      return false;
+    }
+    SelectTab(step.Cols - 1);
     return true;
   default:
     break;

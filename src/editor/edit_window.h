@@ -6,6 +6,7 @@
 #include "core/file_rec.h"
 #include "core/session_options.h"
 #include "editor/window_screen.h"
+#include "structure/structure_chart.h"
 
 inline constexpr int kWindowKindHtml = 7;
 
@@ -23,8 +24,10 @@ public:
   int WindowKind = 5;
   bool InsertMode = true;
   int RecolourMark = 0; // 2 = the HTML colouring is due after an edit
+  int HtmlScheme = 0;   // the HTML colour scheme the window was coloured with, 0 = none
   std::string Caption;
   FileRec File;
   WindowScreen Screen;          // what the window's screen shows besides the rows
   bool TrimSpacersShown = true; // the tree-trim "Spacers" box
+  StructureChart Chart;         // shown while File.ChartBox is set
 };

@@ -62,6 +62,7 @@ struct MainWindowState {
   bool BackupFiles = true;          // "Auto-Backup saved files"
   bool VerticalTile = false;        // "Vertical-Tile mode"
   bool CrossHairNew = false;        // new edit windows start with the cross-hair cursor
+  int HtmlScheme = 1;               // the HTML colour scheme (1..3) new colourings use
   bool ReloadHidden = false;        // "SR" took "&Reload File" off the File menu
   // Options-file lines found unreadable at start-up: the next close writes them afresh.
   std::vector<int> OptionsRepair;

@@ -18,6 +18,9 @@ std::optional<bool> MarkOf(std::string_view code) {
   if (code == "cA") return arrangement == WindowArrangement::Cascaded;
   if (code == "cI") return arrangement == WindowArrangement::Tiled;
   if (code == "cM") return arrangement == WindowArrangement::Zoomed;
+  if (code == "HK") return MainWindow.HtmlScheme == 1;
+  if (code == "HL") return MainWindow.HtmlScheme == 2;
+  if (code == "hL") return MainWindow.HtmlScheme == 3;
   if (code == "JA") return Toolbar.AutoSelect;
   if (code == "TZ") return Toolbar.FlatButtons;
   if (code == "PH") return Toolbar.HtmlModeChecked;

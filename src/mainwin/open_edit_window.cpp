@@ -17,6 +17,7 @@
 #include "mainwin/autosave.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/file_tabs.h"
+#include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/options_session.h"
 #include "mainwin/window_kind.h"
@@ -142,6 +143,7 @@ bool OpenEditWindow(bool withFile) {
     if (EnterTreeTrim(file, entry.LanguageIndex)) ShowTrimLevels(file, window.TrimSpacersShown, 1);
   }
   if (file.Treed != 0) CheckTreeingFont(window);
+  if (window.WindowKind == kWindowKindHtml) ColourHtmlWindow(window);
   // The paging commands read the rows: they are there before the first paint.
   BuildRows(window);
   if (!Session.LongLineReport.empty()) {

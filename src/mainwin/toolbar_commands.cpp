@@ -8,6 +8,7 @@
 #include "mainwin/browser_launch.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
+#include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/setting_commands.h"
@@ -132,6 +133,10 @@ constexpr Binding kBindings[] = {
     {"aW", PrintMainImageCommand},
     {"hB", LaunchBrowserCommand},
     {"hD", SelectBrowserCommand},
+    {"HK", DefaultSchemeCommand},
+    {"HL", LowToneSchemeCommand},
+    {"hL", BrightSchemeCommand},
+    {"HO", RecolourHtmlCommand},
 };
 } // namespace
 

@@ -19,13 +19,13 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AP", "aT", "CP", "cP", "CU", "cU", "cW", "FI", "HH", "HI", "HJ", "HK", "HL",
-    "hL", "HN", "HO", "HR", "HS", "HT", "HU", "HW", "HX", "JC", "JD", "JR", "JU", "OA",
+    "aC", "AP", "CP", "cP", "CU", "cU", "cW", "HH", "HI", "HJ", "HK", "HL", "hL", "HN", "HO",
+    "HR", "HS", "HT", "HU", "HW", "HX", "OA",
     "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
 
-// Built commands whose effect only the windowed editor's screen shows.
-const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT",
-                                                "XL", "YL", "ZS", "cR", "cD"};
+// Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
+const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
+                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {
