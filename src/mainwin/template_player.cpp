@@ -29,6 +29,10 @@ char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
+
 LanguageDef* LanguageOf(const EditWindow& window) {
   const OpenFileEntry* entry = EntryOf(window.Handle);
   return entry ? LanguageAt(entry->LanguageIndex) : nullptr;
@@ -92,8 +96,9 @@ void PlayTemplate(EditWindow& window, int slot) {
       Session.LastMessageIndex = -kAbandonedMessage;
       break;
     }
-    if (body[at] != control || at + 3 >= body.size() || body[at + 1] != control) {
-      if (body[at] != '\r' && body[at] != '\n') TypeChar(window, body[at], MacroStep::Skip);
+    if (body[at] != control || at + 3 >= body.size() || body[at + 1] != control ||
+        IsLineBreak(body[at + 2]) || IsLineBreak(body[at + 3])) {
+      if (!IsLineBreak(body[at])) TypeChar(window, body[at], MacroStep::Skip);
       ++at;
       continue;
     }

@@ -60,10 +60,20 @@ void ParseTemplateFile(LanguageDef& def, std::string_view text) {
   }
 }
 
+namespace {
+// A field ending in the control character would run into the separator after it and be read
+// back shorter; a line break after it keeps it, and playback types no line breaks.
+std::string Ended(const std::string& field, const std::string& separator) {
+  if (separator.empty() || field.empty() || field.back() != separator[0]) return field;
+  return field + "\r\n";
+}
+} // namespace
+
 std::string FormatTemplateFile(const LanguageDef& def) {
-  std::string out = def.Separator;
+  const std::string& sep = def.Separator;
+  std::string out = sep;
   for (const CodingTemplate& t : def.Templates)
-    out += t.Label + def.Separator + t.Hint + def.Separator + t.Body + def.Separator;
+    out += Ended(t.Label, sep) + sep + Ended(t.Hint, sep) + sep + Ended(t.Body, sep) + sep;
   return out;
 }
 

@@ -181,6 +181,18 @@ TEST(TemplateFile, HoldsFiftyFiveSeparatorsAndReadsBack) {
   EXPECT_EQ(FormatTemplateFile(def), text);
 }
 
+TEST(TemplateFile, ABodyEndingInTheControlCharacterReadsBackWhole) {
+  LanguageDef def;
+  def.Templates[0].Body = "end#";
+  def.Templates[1].Body = "##ENx##";
+  def.Templates[1].Label = "L2";
+  LanguageDef back;
+  ParseTemplateFile(back, FormatTemplateFile(def));
+  EXPECT_EQ(back.Templates[0].Body, "end#\r\n");
+  EXPECT_EQ(back.Templates[1].Label, "L2");
+  EXPECT_EQ(back.Templates[1].Body, "##ENx##\r\n");
+}
+
 TEST(TemplateFile, AltBarJoinsTheTwoSlotsOfAButton) {
   LanguageDef def;
   std::string text = "####";
