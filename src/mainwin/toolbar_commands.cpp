@@ -8,10 +8,13 @@
 #include "mainwin/browser_launch.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
+#include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/setting_commands.h"
+#include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
 
@@ -137,6 +140,10 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HS", TagSpanCommand},
+    {"HU", FileNameFixCommand},
+    {"HT", QuickReferenceCommand},
+    {"SL", LibraryLookupCommand},
 };
 } // namespace
 

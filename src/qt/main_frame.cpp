@@ -25,6 +25,7 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/quick_reference.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -105,6 +106,9 @@ MainFrame::MainFrame(QWidget* parent)
     QWidget* view = active ? active->widget() : area_;
     return view->mapToGlobal(QPoint(left, top));
   };
+  // The quick reference window opens beside the caret of the active edit window.
+  reference_ = new FormWidget(TheQuickReference().Window, this);
+  reference_->PlaceOnScreen = find_->PlaceOnScreen;
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();

@@ -72,6 +72,7 @@ private:
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
   FormWidget* find_;
+  FormWidget* reference_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

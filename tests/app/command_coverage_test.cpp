@@ -19,10 +19,10 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AM", "AP", "aT", "BA", "bA", "BB", "bB", "BC", "bC", "BD", "bD", "BE", "bE", "BF", "bF",
-    "BG", "bG", "BH", "bH", "BI", "bI", "BJ", "bJ", "cG", "CP", "cP", "CU", "cU", "cW", "FI", "HH",
-    "HI", "HJ", "HK", "HL", "hL", "HN", "HO", "HR", "HS", "HT", "HU", "HW", "HX", "JC", "JD", "JR",
-    "JU", "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
+    "aC", "AM", "AP", "aT", "BA", "bA", "BB", "bB", "BC", "bC", "BD", "bD", "BE", "bE", "BF",
+    "bF", "BG", "bG", "BH", "bH", "BI", "bI", "BJ", "bJ", "cG", "CP", "cP", "CU", "cU", "cW",
+    "FI", "HH", "HI", "HJ", "HN", "HR", "HW", "HX", "JC", "JD", "JR", "JU", "OA", "OB",
+    "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
 
 // Built commands whose effect only the windowed editor's screen shows.
 const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT",
