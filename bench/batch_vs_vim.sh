@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# A whole batch run that opens the fixture and exits, side by side with vim opening and quitting
-# the same file, measured by hyperfine in one run (warm cache, alternating commands).
+# Whole batch runs side by side with vim, measured by hyperfine (warm cache, alternating commands):
+# opening the fixture and exiting against vim opening and quitting the same file, then treeing it
+# and trimming the tree to its top level against vim's indent folding with every fold closed.
 #
 #   bench/batch_vs_vim.sh [QUORVANE] [FIXTURE]
 #
 # QUORVANE defaults to build/quorvane; FIXTURE to bench/out/fixture.txt, generated when missing.
-# The figures go to stdout and to bench/out/batch_vs_vim.{md,json}.
+# The figures go to stdout and to bench/out/batch_vs_vim.{md,json} and tree_vs_vim.{md,json}.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -24,3 +25,7 @@ hyperfine --warmup 5 --runs "${RUNS:-40}" -N \
   --export-markdown "$here/out/batch_vs_vim.md" --export-json "$here/out/batch_vs_vim.json" \
   -n quorvane "$binary --batch $fixture" \
   -n vim "vim -es -u NONE -c q $fixture"
+hyperfine --warmup 5 --runs "${RUNS:-40}" -N \
+  --export-markdown "$here/out/tree_vs_vim.md" --export-json "$here/out/tree_vs_vim.json" \
+  -n quorvane-tree "$binary --batch $fixture --keys '##FD##AT'" \
+  -n vim-fold "vim -es -u NONE -c 'set fdm=indent' -c 'normal zM' -c q $fixture"

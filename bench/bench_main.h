@@ -28,11 +28,14 @@ inline std::string FixturePath;
 // A scratch folder of this process, removed at the end.
 inline std::filesystem::path WorkFolder;
 
-inline bool GenerateFixture(const std::string& target) {
+// option, when not empty, goes to the generator before the target ("--utf8").
+inline bool GenerateFixture(const std::string& target, const std::string& option = {}) {
   const std::string generator =
       (std::filesystem::path(__FILE__).parent_path() / "gen_fixture.py").string();
-  std::vector<char*> argv{const_cast<char*>("python3"), const_cast<char*>(generator.c_str()),
-                          const_cast<char*>(target.c_str()), nullptr};
+  std::vector<char*> argv{const_cast<char*>("python3"), const_cast<char*>(generator.c_str())};
+  if (!option.empty()) argv.push_back(const_cast<char*>(option.c_str()));
+  argv.push_back(const_cast<char*>(target.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawnp(&pid, "python3", nullptr, nullptr, argv.data(), environ) != 0) return false;
   int status = 0;

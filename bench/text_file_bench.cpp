@@ -1,5 +1,6 @@
 // Loading and saving the 65,535-line fixture against a plain read-and-split and a plain write,
-// and the memory the line store holds per loaded line.
+// the memory the line store holds per loaded line, and the UTF-8 variant of the fixture loaded
+// and saved against the same text held as code page 437 bytes.
 //
 //   build/bench/text_file_bench [--fixture=FILE] [benchmark options]
 //
@@ -27,6 +28,9 @@ namespace {
 using bench::FixturePath;
 std::string SavePath;
 std::string FixtureBytes;
+std::string Utf8Path;  // the UTF-8 variant: accented words and tree drawing
+std::string Cp437Path; // the same text as 437 bytes
+std::string Utf8Bytes;
 
 std::string ReadBytes(const std::string& path) {
   std::string data;
@@ -105,6 +109,65 @@ void BM_ReadFile(benchmark::State& state) {
                           static_cast<int64_t>(FixtureBytes.size()));
 }
 
+// The UTF-8 variant, each character turned into its 437 byte, against the same text read as bytes.
+void ReadVariant(benchmark::State& state, const std::string& path, TextEncoding expected) {
+  FileRec file;
+  for (auto _ : state) {
+    InitFileRec(file);
+    if (!ReadFile(file, path) || file.Encoding != expected)
+      state.SkipWithError("the variant did not load as expected");
+    benchmark::DoNotOptimize(file.TopLine);
+    FreeAllLines(file);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(Utf8Bytes.size()));
+}
+
+void BM_ReadFileUtf8(benchmark::State& state) {
+  ReadVariant(state, Utf8Path, TextEncoding::Utf8);
+}
+
+void BM_ReadFile437(benchmark::State& state) {
+  ReadVariant(state, Cp437Path, TextEncoding::Cp437);
+}
+
+// The loaded variant saved in either encoding, without the flushes to disk, whose cost is the
+// same for both.
+void WriteVariant(benchmark::State& state, TextEncoding encoding) {
+  TheDiskCalls().Flush = [](int) { return 0; };
+  FileRec file;
+  InitFileRec(file);
+  ReadFile(file, Utf8Path);
+  file.Encoding = encoding;
+  for (auto _ : state) {
+    if (!WriteFile(file, SavePath, false, false, false, false))
+      state.SkipWithError("WriteFile failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(Utf8Bytes.size()));
+  FreeAllLines(file);
+  TheDiskCalls() = SystemDiskCalls();
+}
+
+void BM_WriteFileUtf8NoFlush(benchmark::State& state) {
+  WriteVariant(state, TextEncoding::Utf8);
+}
+
+void BM_WriteFile437NoFlush(benchmark::State& state) {
+  WriteVariant(state, TextEncoding::Cp437);
+}
+
+// Writes the 437 bytes of the UTF-8 variant beside it.
+bool MakeCp437Variant() {
+  FileRec file;
+  InitFileRec(file);
+  const bool read = ReadFile(file, Utf8Path) && file.Encoding == TextEncoding::Utf8;
+  file.Encoding = TextEncoding::Cp437;
+  const bool written = read && WriteFile(file, Cp437Path, false, false, false, false);
+  FreeAllLines(file);
+  return written;
+}
+
 void BM_PlainWrite(benchmark::State& state) {
   for (auto _ : state)
     WriteBytes(SavePath, FixtureBytes);
@@ -173,6 +236,10 @@ BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFileNoFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFile437)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileUtf8NoFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFile437NoFlush)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::Main(argc, argv, "text-file-bench", [] {
@@ -180,6 +247,11 @@ int main(int argc, char** argv) {
     FixtureBytes = ReadBytes(FixturePath);
     if (FixtureBytes.empty())
       std::fprintf(stderr, "cannot read the fixture %s\n", FixturePath.c_str());
-    return !FixtureBytes.empty();
+    Utf8Path = (bench::WorkFolder / "fixture-utf8.txt").string();
+    Cp437Path = (bench::WorkFolder / "fixture-437.txt").string();
+    const bool variants = bench::GenerateFixture(Utf8Path, "--utf8") && MakeCp437Variant();
+    Utf8Bytes = ReadBytes(Utf8Path);
+    if (!variants) std::fprintf(stderr, "cannot make the UTF-8 and 437 variants\n");
+    return !FixtureBytes.empty() && variants;
   });
 }

@@ -25,6 +25,8 @@ const char* const kUsageText =
     "  --home DIR           the program folder (default: $QUORVANE_HOME, else the folder of\n"
     "                       the program file)\n"
     "  --window COLSxROWS   the text area of every edit window in character cells (80x25)\n"
+    "  --activate N         make the N-th open window (in tab order, from 1) the active one,\n"
+    "                       as a click on its tab\n"
     "  --keys TEXT          hand TEXT to the active window as a replayed macro: \"##\" and a\n"
     "                       two-character code runs that command; every other character is\n"
     "                       typed; carriage returns and line feeds are left out\n"
@@ -43,9 +45,18 @@ const char* const kUsageText =
     "                       one letter per character, the foreground colour it is drawn in\n"
     "                       (BMEONPTSGRLYUFAW: black, maroon, green, olive, navy, purple,\n"
     "                       teal, silver, grey, red, lime, yellow, blue, fuchsia, aqua, white)\n"
-    "  --state              print the active window's state as key=value lines (with\n"
-    "                       foundtext= and foundat=X,Y,WIDTH while the red found-text label\n"
-    "                       is shown over the text)\n"
+    "  --state              print the active window's state as key=value lines (encoding=\n"
+    "                       utf-8 or 437 for how the file is saved; foundtext= and\n"
+    "                       foundat=X,Y,WIDTH while the red found-text label is shown over\n"
+    "                       the text; markers= lists the jump-to markers set as\n"
+    "                       N:LINE:COL joined by \",\", or none; chart=0|1 and level=N in\n"
+    "                       tree-trim mode)\n"
+    "  --show chart         print the active window's structure chart: its title, then per\n"
+    "                       level \"level N: left=A|B memo=TEXT right=C|D\", then the children\n"
+    "                       (\"lower: Level N: E|F\" or \"lower: none\"); --form chart: acts on\n"
+    "                       levelN.left, levelN.memo, levelN.right and lstLowerLevs, and after\n"
+    "                       NAME@rightclick the popup items Togglelistboxes1, FullDesc1,\n"
+    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
@@ -65,6 +76,7 @@ const char* const kUsageText =
     "  NAME                 click it\n"
     "  NAME@dblclick  NAME@rightclick  NAME@enter (Enter in it)  NAME@up  NAME@down (spin arrows)\n"
     "  NAME@select=L1:C1-L2:C2  select text in a memo or list (1-based, end column exclusive)\n"
+    "  NAME@rightclick=ROW  NAME@dblclick=ROW  on a list: select ROW, then click it\n"
     "Acting on a control leaves the one that had the focus. A modal form prints\n"
     "\"form: CAPTION -> ACTIONS\", or \"form: CAPTION -> (no answer)\" when no form:ACTIONS was\n"
     "queued (it is then closed as by Cancel).\n"
@@ -135,10 +147,10 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.Steps.push_back(step);
       continue;
     }
-    const bool takesValue = arg == "--home" || arg == "--window" || arg == "--keys" ||
-                            arg == "--keys-file" || arg == "--answer" || arg == "--save-as" ||
-                            arg == "--save-html" || arg == "--clipboard" ||
-                            arg == "--clipboard-file" || arg == "--form" || arg == "--show";
+    const bool takesValue =
+        arg == "--home" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
+        arg == "--answer" || arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
+        arg == "--clipboard-file" || arg == "--form" || arg == "--show" || arg == "--activate";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -164,6 +176,14 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Window;
+    } else if (arg == "--activate") {
+      const char* end = value.data() + value.size();
+      const auto [ptr, ec] = std::from_chars(value.data(), end, step.Cols);
+      if (ec != std::errc() || ptr != end || step.Cols < 1) {
+        error = "--activate wants a window number from 1, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      step.What = BatchStep::Kind::Activate;
     } else if (arg == "--keys") {
       step.What = BatchStep::Kind::Keys;
     } else if (arg == "--keys-file") {

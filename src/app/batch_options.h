@@ -17,12 +17,13 @@ struct BatchStep {
     SaveHtml,
     Clipboard,
     Form,
-    Show
+    Show,
+    Activate
   };
   Kind What = Kind::Dump;
   std::string Value;    // the keys, the answer, the target file, the clipboard text, form actions
   std::string FormName; // --form and --show
-  int Cols = 0;
+  int Cols = 0;         // --window; Cols is also the window number of --activate
   int Rows = 0;
 };
 

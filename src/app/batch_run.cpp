@@ -8,6 +8,7 @@
 #include "app/batch_keys.h"
 #include "app/batch_options.h"
 #include "app/program_folder.h"
+#include "commands/chart_commands.h"
 #include "core/line_store.h"
 #include "core/text_file.h"
 #include "editor/build_rows.h"
@@ -83,16 +84,28 @@ void State(std::ostream& out) {
         << "left=" << file.LeftCol << '\n'
         << "lines=" << file.LineCount << '\n'
         << "modified=" << int(file.Modified != 0) << '\n'
+        << "encoding=" << (file.Encoding == TextEncoding::Utf8 ? "utf-8" : "437") << '\n'
         << "treed=" << int(file.Treed) << '\n'
         << "trim=" << int(file.TrimLevel) << '\n'
         << "insert=" << int(window->InsertMode) << '\n'
         << "block=" << BlockText(*window) << '\n'
         << "blockhidden=" << int(Session.BlockHidden) << '\n';
+    if (file.TrimLevel != 0)
+      out << "chart=" << int(ChartShown(*window)) << '\n'
+          << "level=" << int(file.TrimLevel) << '\n';
     const InfoBox& found = window->Screen.FoundText;
     if (found.Shown)
       out << "foundtext=" << found.Text << '\n'
           << "foundat=" << found.X << ',' << found.Y << ',' << found.Width << '\n';
   }
+  std::string markers;
+  for (size_t i = 0; i < Session.MarkerTable.size(); ++i) {
+    const MarkerEntry& marker = Session.MarkerTable[i];
+    if (!marker.Line) continue;
+    markers += (markers.empty() ? "" : ",") + std::to_string(i + 1) + ":" +
+               std::to_string(LineNumberOf(marker.Line)) + ":" + std::to_string(marker.Col);
+  }
+  out << "markers=" << (markers.empty() ? std::string("none") : markers) << '\n';
   const std::optional<std::string> clip = TheClipboard().Text();
   out << "clipboard=" << (clip ? std::to_string(clip->size()) : std::string("none")) << '\n';
   out << "windows=" << OpenWindows().size() << '\n';
@@ -164,6 +177,13 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEn
     return true;
   case BatchStep::Kind::Clipboard:
     TheClipboard().SetText(step.Value);
+    return true;
+  case BatchStep::Kind::Activate:
+    if (step.Cols > static_cast<int>(MainWindow.OpenFileList.size())) {
+      err << "quorvane: --activate: there is no window " << step.Cols << '\n';
+      return false;
+    }
+    SelectTab(step.Cols - 1);
     return true;
   default:
     break;

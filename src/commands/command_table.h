@@ -8,8 +8,10 @@
 #include "commands/block_delete.h"
 #include "commands/block_transfer.h"
 #include "commands/case_commands.h"
+#include "commands/chart_commands.h"
 #include "commands/cursor_commands.h"
 #include "commands/delete_commands.h"
+#include "commands/encoding_command.h"
 #include "commands/insert_commands.h"
 #include "commands/mode_commands.h"
 #include "commands/new_line_commands.h"
@@ -76,7 +78,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"AS", "Alt+S", "Window > Assist Line > Show F1..9 line / Show Alt1..9 line", nullptr},
     {"aS", "Shift+Alt+S", "", nullptr},
     {"AT", "Alt+T", "Screen > Tree-Trim mode", TreeTrimCommand},
-    {"aT", "Shift+Alt+T", "Screen > Structure Chart mode", nullptr},
+    {"aT", "Shift+Alt+T", "Screen > Structure Chart mode", StructureChartCommand},
     {"AU", "Alt+U", "Edit > Case > UpperCaseConvert", UpperCaseCommand},
     {"aU", "Shift+Alt+U", "Edit > Insert > User Name", InsertDeveloperCommand},
     {"AV", "Alt+V", "Options > Vertical-Tile mode", nullptr},
@@ -189,6 +191,7 @@ inline constexpr CommandEntry kCommandTable[] = {
     {"dA", "Shift+Down", "", ShiftSelectCommand<CursorDownCommand, true>},
     {"DC", "Del", "", DeleteCharCommand},
     {"dC", "Shift+Del", "", DeleteBlockKeyCommand},
+    {"EC", "", "File > Save encoding UTF-8/437", SwitchEncodingCommand},
     {"EL", "End", "", LineEndCommand},
     {"eL", "Shift+End", "", ShiftSelectCommand<LineEndCommand>},
     {"EN", "Enter", "", EnterCommand},

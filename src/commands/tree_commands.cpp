@@ -1,6 +1,7 @@
 // The treeing and tree-trim commands of an edit window.
 #include "commands/tree_commands.h"
 
+#include "commands/chart_commands.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "editor/edit_guards.h"
@@ -47,6 +48,10 @@ void BlockTreeCommand(EditWindow& window, bool) {
 }
 
 void TreeTrimCommand(EditWindow& window, bool) {
+  if (ChartShown(window)) {
+    CloseChart(window);
+    return;
+  }
   FileRec& file = window.File;
   if (file.TrimLevel == 0) {
     if (LanguageOf(window) < 0) return;

@@ -15,6 +15,9 @@ inline constexpr uint8_t kFileKindReference = 5;
 inline constexpr uint8_t kTreedYes = 255;
 inline constexpr int kMaxLineCount = 65535;
 
+// How a file's text is held on disk; inside it is always 437 bytes.
+enum class TextEncoding : uint8_t { Utf8, Cp437 };
+
 struct FileRec {
   std::vector<RowRec> RowCache; // one record per text row shown, top row first
   std::string FileName;         // full path; empty for a new unsaved file
@@ -25,6 +28,8 @@ struct FileRec {
   uint8_t RightMapColumn = 0;
   uint8_t Modified = 0;
   bool CrLfEnds = false; // saved with CR LF line ends: the file was read with a CR line end
+  TextEncoding Encoding = TextEncoding::Utf8; // what the next save writes
+  bool ByteOrderMark = false;                 // a UTF-8 file that began with one keeps it
   int32_t TextLeft = 0;
   int32_t ChartWidth = 640;
   void* ChartBox = nullptr; // the chart's list or memo while a chart is shown

@@ -21,6 +21,7 @@ constexpr int kMaxBuffer = kMaxLineLength + 1;
 
 namespace {
 constexpr size_t kRecordsPerSlab = 1024;  // 40 KB slabs
+constexpr size_t kNotesPerSlab = 4096;    // 64 KB slabs
 constexpr size_t kChunkBytes = 64 * 1024; // text chunks
 } // namespace
 
@@ -29,6 +30,9 @@ struct LinePool {
   LineRec* FreeRecords = nullptr;
   LineRec* SlabNext = nullptr;
   LineRec* SlabEnd = nullptr;
+  LineNote* FreeNotes = nullptr;
+  LineNote* NoteSlabNext = nullptr;
+  LineNote* NoteSlabEnd = nullptr;
   uint8_t* ChunkNext = nullptr;
   uint8_t* ChunkEnd = nullptr;
   // Free buffers by size: buffers of 8 bytes or more are chained through their first bytes;
@@ -77,6 +81,7 @@ void AddStats(LineAllocStats& into, const LineAllocStats& from) {
   into.BytesInUse += from.BytesInUse;
   into.LiveRecords += from.LiveRecords;
   into.LiveBuffers += from.LiveBuffers;
+  into.LiveNotes += from.LiveNotes;
 }
 
 } // namespace
@@ -112,6 +117,37 @@ void FreeLineRecord(LineRec* line) {
   pool.FreeRecords = line;
   --pool.Stats.LiveRecords;
   pool.Stats.BytesInUse -= sizeof(LineRec);
+}
+
+LineNote* AllocLineNote() {
+  LinePool& pool = ThePool();
+  LineNote* note;
+  if (pool.FreeNotes) {
+    note = pool.FreeNotes;
+    pool.FreeNotes = note->Next;
+  } else {
+    if (pool.NoteSlabNext == pool.NoteSlabEnd) {
+      void* slab = ::operator new(kNotesPerSlab * sizeof(LineNote));
+      pool.Blocks.push_back(slab);
+      pool.Stats.BytesHeld += kNotesPerSlab * sizeof(LineNote);
+      pool.NoteSlabNext = static_cast<LineNote*>(slab);
+      pool.NoteSlabEnd = pool.NoteSlabNext + kNotesPerSlab;
+    }
+    note = pool.NoteSlabNext++;
+  }
+  ++pool.Stats.LiveNotes;
+  pool.Stats.BytesInUse += sizeof(LineNote);
+  return new (note) LineNote{};
+}
+
+void FreeLineNote(LineNote* note) {
+  if (!note) return;
+  LinePool& pool = ThePool();
+  note->~LineNote();
+  note->Next = pool.FreeNotes;
+  pool.FreeNotes = note;
+  --pool.Stats.LiveNotes;
+  pool.Stats.BytesInUse -= sizeof(LineNote);
 }
 
 uint8_t* AllocLineText(int size) {
@@ -166,6 +202,11 @@ void AdoptLinePool(LinePool* helper) {
     line->Next = pool.FreeRecords;
     pool.FreeRecords = line;
   }
+  while (LineNote* note = helper->FreeNotes) {
+    helper->FreeNotes = note->Next;
+    note->Next = pool.FreeNotes;
+    pool.FreeNotes = note;
+  }
   for (int size = 8; size <= kMaxBuffer; ++size)
     while (uint8_t* text = helper->FreeText[static_cast<size_t>(size)]) {
       helper->FreeText[static_cast<size_t>(size)] = NextFree(text);
@@ -177,6 +218,17 @@ void AdoptLinePool(LinePool* helper) {
   }
   AddStats(pool.Stats, helper->Stats);
   delete helper;
+}
+
+bool LinePoolReleasesAtOnce() {
+  return true;
+}
+
+void ReleaseLinePool() {
+  LinePool& pool = ThePool();
+  for (void* block : pool.Blocks)
+    ::operator delete(block);
+  pool = LinePool{};
 }
 
 #else // QV_PLAIN_ALLOC
@@ -196,6 +248,23 @@ void FreeLineRecord(LineRec* line) {
   stats.BytesInUse -= sizeof(LineRec);
   stats.BytesHeld -= sizeof(LineRec);
   delete line;
+}
+
+LineNote* AllocLineNote() {
+  LineAllocStats& stats = ThePool().Stats;
+  ++stats.LiveNotes;
+  stats.BytesInUse += sizeof(LineNote);
+  stats.BytesHeld += sizeof(LineNote);
+  return new LineNote{};
+}
+
+void FreeLineNote(LineNote* note) {
+  if (!note) return;
+  LineAllocStats& stats = ThePool().Stats;
+  --stats.LiveNotes;
+  stats.BytesInUse -= sizeof(LineNote);
+  stats.BytesHeld -= sizeof(LineNote);
+  delete note;
 }
 
 uint8_t* AllocLineText(int size) {
@@ -221,6 +290,12 @@ void AdoptLinePool(LinePool* helper) {
   AddStats(ThePool().Stats, helper->Stats);
   delete helper;
 }
+
+bool LinePoolReleasesAtOnce() {
+  return false;
+}
+
+void ReleaseLinePool() {}
 
 #endif
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+bool ReleasingAllLines = false; // between BeginLineRelease and EndLineRelease
+
 void FillSpaces(LineRec* line, int from, int to) { // columns from..to inclusive
   if (to >= from) std::memset(line->Text + from, ' ', static_cast<size_t>(to - from + 1));
 }
@@ -131,7 +133,7 @@ void FreeLine(LineRec* line) {
 }
 
 void FreeAllLines(FileRec& file) {
-  if (file.TopLine) {
+  if (file.TopLine && !ReleasingAllLines) {
     LineRec* line = FirstLine(file);
     while (line) {
       LineRec* next = line->Next;
@@ -142,6 +144,26 @@ void FreeAllLines(FileRec& file) {
   file.TopLine = nullptr;
   SetCursorLine(file, nullptr, 1);
   file.RowCache.clear();
+}
+
+void BeginLineRelease() {
+  ReleasingAllLines = LinePoolReleasesAtOnce();
+}
+
+void EndLineRelease() {
+  if (!ReleasingAllLines) {
+    FreeDeletedLines();
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(Session.MarkerTable.size()); ++i)
+    if (Session.MarkerTable[static_cast<size_t>(i)].Line != nullptr) ClearMarker(i);
+  ClearBlockFields();
+  Session.LastUndoLine = nullptr;
+  Session.EditLine = nullptr;
+  Session.DeletedNewest = Session.DeletedOldest = nullptr;
+  Session.DeletedCount = 0;
+  ReleaseLinePool();
+  ReleasingAllLines = false;
 }
 
 // ---- Linking and walking ----
@@ -207,7 +229,7 @@ void SetFlag(LineRec* line, uint16_t bit, bool on) {
 }
 
 LineNote* PushNote(LineRec* line) {
-  auto* note = new LineNote{};
+  LineNote* note = AllocLineNote();
   note->Next = line->Notes;
   line->Notes = note;
   return note;
@@ -217,7 +239,7 @@ void PopNote(LineRec* line) {
   LineNote* note = line->Notes;
   if (note) {
     line->Notes = note->Next;
-    delete note;
+    FreeLineNote(note);
   }
   if (!line->Notes) line->Flags &= 0xF000;
 }
@@ -236,6 +258,8 @@ bool InitFileRec(FileRec& file) {
   file.Treed = 0;
   file.Modified = 0;
   file.CrLfEnds = false;
+  file.Encoding = TextEncoding::Utf8;
+  file.ByteOrderMark = false;
   file.ChartBox = nullptr;
   return true;
 }

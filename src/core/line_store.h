@@ -14,6 +14,13 @@ LineRec* NewLine(int len);
 bool EnsureCapacity(LineRec* line, int needed, bool keep);
 void FreeLine(LineRec* line);
 void FreeAllLines(FileRec& file);
+// Releasing every line at once, for the end of a session: between the two calls FreeAllLines only
+// forgets a file's lines; EndLineRelease then drops the deleted lines kept for undelete, clears the
+// markers and the block, and gives back the pool's memory in one step, so that no line is freed on
+// its own. Nothing may point at a line afterwards. Where the pool cannot release at once (sanitizer
+// builds) the lines are freed one by one as before.
+void BeginLineRelease();
+void EndLineRelease();
 
 // Linking and walking.
 void InsertAfter(LineRec* anchor, LineRec* line);

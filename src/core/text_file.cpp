@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cp437_unicode.h"
 #include "core/file_replace.h"
 #include "core/line_alloc.h"
 #include "core/line_store.h"
@@ -116,15 +117,21 @@ struct ReadSettings {
   std::string* LongLineReport = nullptr; // the lines that were too long, for message 59
 };
 
+// The bytes of a file are taken as UTF-8, each character turned into its 437 byte, until a line
+// shows that they cannot be: not valid UTF-8, or a character 437 lacks. From there on they are
+// 437 bytes as they stand; when lines before already read differently, the file is read again.
 class Reader {
 public:
   Reader(const ReadSettings& settings, bool insert, bool html, int firstCount, int linesBefore,
          uint8_t rightMap)
       : Insert(insert), Html(html), LineCount(firstCount), Base(linesBefore), RightMap(rightMap),
-        Settings(settings) {}
+        FirstCount(firstCount), FirstRightMap(rightMap), Settings(settings) {}
 
-  // Adds one input line; false when the file has grown past the line limit.
+  // Adds one input line; false when the file has grown past the line limit, or when it must be
+  // read again from the start as 437 bytes (NeedsRestart).
   bool Add(const char* text, size_t size, bool hasTab);
+  // Lets go of the lines read so far, for a new reading of the whole file as 437 bytes.
+  void StartAgainAsBytes();
 
   Chain Lines;
   bool Insert;
@@ -133,6 +140,10 @@ public:
   int Base;      // lines in the file before the read
   uint8_t Treed = 0;
   uint8_t RightMap;
+  bool AsUtf8 = true;
+  bool ByteOrderMark = false;
+  bool NeedsRestart = false;
+  int ForeignLine = 0; // the first line holding a character 437 lacks, in a file of valid UTF-8
 
 private:
   void Append(LineRec* line) {
@@ -147,11 +158,57 @@ private:
     report += text;
     if (report.size() > 255) report.resize(255);
   }
+  // Takes a line as UTF-8 while the file may still be read so; false when it must be read again.
+  bool Decode(std::string_view& text);
+  int FirstCount;
+  uint8_t FirstRightMap;
   ReadSettings Settings;
+  std::string Decoded;
   std::string Expanded;
+  int InputLines = 0;
+  bool Converted = false; // a line read so far reads differently as 437 bytes
 };
 
-bool Reader::Add(const char* text, size_t size, bool hasTab) {
+bool Reader::Decode(std::string_view& text) {
+  if (InputLines == 1 && AsUtf8 && text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+    ByteOrderMark = Converted = true;
+  }
+  if (!HasHighByte(text)) return true;
+  if (!AsUtf8) {
+    if (ForeignLine > 0 && !IsUtf8(text)) ForeignLine = 0; // not a UTF-8 file after all
+    return true;
+  }
+  Decoded.clear();
+  const Utf8Verdict verdict = Utf8To437(text, Decoded);
+  if (verdict == Utf8Verdict::In437) {
+    text = Decoded;
+    Converted = true;
+    return true;
+  }
+  AsUtf8 = false;
+  if (verdict == Utf8Verdict::Not437) ForeignLine = InputLines;
+  NeedsRestart = Converted;
+  return !NeedsRestart;
+}
+
+void Reader::StartAgainAsBytes() {
+  Lines.Free();
+  LineCount = FirstCount;
+  Treed = 0;
+  RightMap = FirstRightMap;
+  Settings.LongLineReport->clear();
+  InputLines = 0;
+  AsUtf8 = false;
+  ByteOrderMark = Converted = NeedsRestart = false;
+}
+
+bool Reader::Add(const char* bytes, size_t byteCount, bool hasTab) {
+  ++InputLines;
+  std::string_view line(bytes, byteCount);
+  if (!Decode(line)) return false;
+  const char* text = line.data();
+  size_t size = line.size();
   if (hasTab) {
     const int tab = std::max(Settings.TabWidth, 1);
     Expanded.clear();
@@ -384,19 +441,45 @@ struct ReadOutcome {
 };
 
 ReadOutcome ReadAll(int fd, Reader& reader) {
-  bool fits = true;
-  LineSource source(fd);
-  const char* text;
-  size_t size;
-  bool hasTab;
-  while (fits && source.Next(text, size, hasTab))
-    fits = reader.Add(text, size, hasTab);
-  if (source.TooLong) fits = false;
-  return {source.Error, fits, source.SawCr};
+  for (;;) {
+    bool fits = true;
+    LineSource source(fd);
+    const char* text;
+    size_t size;
+    bool hasTab;
+    while (fits && source.Next(text, size, hasTab))
+      fits = reader.Add(text, size, hasTab);
+    if (reader.NeedsRestart) {
+      if (::lseek(fd, 0, SEEK_SET) != 0) return {errno != 0 ? errno : EIO, true, false};
+      reader.StartAgainAsBytes();
+      continue;
+    }
+    if (source.TooLong) fits = false;
+    return {source.Error, fits, source.SawCr};
+  }
+}
+
+// How the lines read were held on disk.
+struct ReadEncoding {
+  TextEncoding Encoding = TextEncoding::Utf8;
+  bool ByteOrderMark = false;
+};
+
+ReadEncoding EncodingOf(const Reader& reader) {
+  return {reader.AsUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp437, reader.ByteOrderMark};
+}
+
+// Says why a file of UTF-8 text shows its characters as 437 bytes.
+void ReportForeignLine(const std::string& name, int line) {
+  if (line <= 0) return;
+  TheDialogs().Box(BoxKind::Information, BoxButtons::Ok,
+                   name + " holds characters that code page 437 lacks, the first on line " +
+                       std::to_string(line) + ": it is read and saved as 437 bytes.");
 }
 
 // The lines read become the whole text of the file.
-void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, bool crLf) {
+void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, bool crLf,
+                 ReadEncoding encoding) {
   FreeAllLines(file);                        // the first line of InitFileRec, joined away
   if (!lines.Head) lines.Append(NewLine(0)); // an empty file is one empty line
   file.TopLine = lines.Head;
@@ -408,6 +491,8 @@ void InstallRead(FileRec& file, Chain& lines, uint8_t treed, uint8_t rightMap, b
   file.Modified = 0;
   file.DirtySince = 0;
   file.CrLfEnds = crLf;
+  file.Encoding = encoding.Encoding;
+  file.ByteOrderMark = encoding.ByteOrderMark;
 }
 
 // A file this user may not write, or one whose permissions say nobody may (root may write
@@ -488,6 +573,10 @@ DetachedLines ReadDetached(const std::string& name, int tabWidth) {
   result.Treed = reader.Treed;
   result.RightMap = reader.RightMap;
   result.CrLf = outcome.CrLf;
+  const ReadEncoding encoding = EncodingOf(reader);
+  result.Encoding = encoding.Encoding;
+  result.ByteOrderMark = encoding.ByteOrderMark;
+  result.ForeignLine = reader.ForeignLine;
   result.Held = true;
   return result;
 }
@@ -515,7 +604,9 @@ bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target
     if (TakeReadAhead(name, Session.TabWidth, ahead)) {
       Session.LongLineReport = std::move(ahead.LongLineReport);
       Chain lines{ahead.Head, ahead.Tail, ahead.Count};
-      InstallRead(file, lines, ahead.Treed, ahead.RightMap, ahead.CrLf);
+      InstallRead(file, lines, ahead.Treed, ahead.RightMap, ahead.CrLf,
+                  {ahead.Encoding, ahead.ByteOrderMark});
+      ReportForeignLine(name, ahead.ForeignLine);
       return true;
     }
   }
@@ -544,9 +635,10 @@ bool ReadInto(FileRec& file, const std::string& name, const InsertTarget* target
     return false;
   }
 
+  ReportForeignLine(name, reader.ForeignLine);
   Chain& lines = reader.Lines;
   if (!insert) {
-    InstallRead(file, lines, reader.Treed, reader.RightMap, outcome.CrLf);
+    InstallRead(file, lines, reader.Treed, reader.RightMap, outcome.CrLf, EncodingOf(reader));
     return true;
   }
   file.Treed = 0;
@@ -646,17 +738,24 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
   static std::string out;
   out.clear();
   const std::string_view lineEnd = file.CrLfEnds ? "\r\n" : "\n";
-  auto put = [&](std::string_view text) { // trailing blanks are dropped, as a load drops them
+  const bool utf8 = file.Encoding == TextEncoding::Utf8;
+  if (utf8 && file.ByteOrderMark) out.append("\xEF\xBB\xBF");
+  // Trailing blanks are dropped, as a load drops them. Text of the file is 437 bytes, written as
+  // UTF-8 in a UTF-8 file; a file name is written as the system gave it.
+  auto put = [&](std::string_view text, bool isText = true) {
     while (!text.empty() && text.back() == ' ')
       text.remove_suffix(1);
-    out.append(text);
+    if (isText && utf8 && HasHighByte(text))
+      Append437AsUtf8(text, out);
+    else
+      out.append(text);
     out.append(lineEnd);
   };
   if (asHtml) {
     put("<html>");
     put(" <head>");
     put("  <title>");
-    put("    HTML code behind page " + shownName + (file.Treed ? " (Treed)" : ""));
+    put("    HTML code behind page " + shownName + (file.Treed ? " (Treed)" : ""), false);
     put("    </title>");
     put("   </head>");
     put("  <body bgcolor=\"#000000\" fgcolor=\"#FFFF00\">");

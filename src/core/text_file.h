@@ -27,6 +27,10 @@ struct InsertTarget {
 
 // Loads into a FileRec prepared by InitFileRec, or inserts after the cursor line. Both return
 // false, with the file left as it was, when the file cannot be read or has too many lines.
+// A file of ASCII, or of UTF-8 whose every character has a code page 437 byte, is a UTF-8 file:
+// its characters are held as their 437 bytes (and a byte order mark is remembered). Any other
+// file is held byte for byte as 437; when that is because UTF-8 text holds a character 437
+// lacks, the user is told which line holds the first.
 // A whole load takes the lines read ahead for name (read_ahead.h) when they are still good, and
 // first clears away what killed saves of the file left beside it (save_temp_files.h).
 bool ReadFile(FileRec& file, const std::string& name);
@@ -55,12 +59,16 @@ struct DetachedLines {
   std::string LongLineReport;
   FileStamp Stamp;
   bool CrLf = false;
+  TextEncoding Encoding = TextEncoding::Utf8;
+  bool ByteOrderMark = false;
+  int ForeignLine = 0; // the first line of UTF-8 text holding a character 437 lacks, for a word
   bool Held = false;
 };
 DetachedLines ReadDetached(const std::string& name, int tabWidth);
 void FreeDetached(DetachedLines& lines);
 // Writes the file's lines to target (see file_replace.h for how the disk file changes): with CR LF
-// line ends when the file was read with them, else LF; lines without trailing blanks. A file the
+// line ends when the file was read with them, else LF; lines without trailing blanks; as UTF-8
+// or as 437 bytes by the file's encoding. A file the
 // user may not write, or that is marked read-only, is written only when the user says so.
 bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool backup,
                bool lineNumbers, bool asHtml, const SaveContext& context = {});

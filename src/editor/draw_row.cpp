@@ -14,6 +14,8 @@ constexpr uint8_t kDotRed = 9;
 constexpr uint8_t kDotGold = 11;
 constexpr uint8_t kArrowSilver = 7;
 constexpr uint8_t kTrimAqua = 14;
+// A marker's number: white on the black margin.
+constexpr uint8_t kMarkerNumberAttr = 0xF0;
 
 void AddTriangle(RowDrawing& out, uint8_t colour, PixelPoint a, PixelPoint b, PixelPoint c) {
   MarginShape shape;
@@ -131,6 +133,11 @@ RowDrawing DrawRow(const EditWindow& window, int32_t y, const RowRec* row, bool 
     AddTrimMarks(file, *row, dotCol, y, out);
   else
     AddDotOrArrows(file, *row, dotCol, y, withMargin, out);
+  if (withMargin && row->Marker != 0) {
+    out.MarkerNumber.X = dotCol;
+    out.MarkerNumber.Text = std::string(1, static_cast<char>('0' + row->Marker));
+    out.MarkerNumber.Attr = kMarkerNumberAttr;
+  }
   AddText(window, *row, italicTree, out);
   return out;
 }

@@ -42,6 +42,7 @@ struct RowDrawing {
   PixelRect Margin;                 // the margin cell of the row
   std::vector<TextRun> UprightFill; // italic clearing before the runs
   std::vector<MarginShape> Shapes;
+  TextRun MarkerNumber; // the jump-to marker's number over the margin marks; empty for none
   std::vector<TextRun> Runs;
 };
 

@@ -6,6 +6,7 @@
 #include "core/file_rec.h"
 #include "core/session_options.h"
 #include "editor/window_screen.h"
+#include "structure/structure_chart.h"
 
 inline constexpr int kWindowKindHtml = 7;
 
@@ -28,4 +29,5 @@ public:
   FileRec File;
   WindowScreen Screen;          // what the window's screen shows besides the rows
   bool TrimSpacersShown = true; // the tree-trim "Spacers" box
+  StructureChart Chart;         // shown while File.ChartBox is set
 };

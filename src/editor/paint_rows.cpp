@@ -34,6 +34,9 @@ void PaintRowDrawing(const EditWindow& window, const RowDrawing& drawing, Screen
       canvas.Polygon(points, shape.Colour);
     }
   }
+  if (!drawing.MarkerNumber.Text.empty())
+    canvas.Text(row.Value, FloorDiv(drawing.MarkerNumber.X - file.TextLeft, charWidth) + 1,
+                drawing.MarkerNumber.Text, drawing.MarkerNumber.Attr);
   for (const TextRun& run : drawing.Runs)
     canvas.Text(row.Value, FloorDiv(run.X - file.TextLeft, charWidth) + 1, run.Text, run.Attr);
 }

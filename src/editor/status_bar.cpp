@@ -38,6 +38,7 @@ void UpdateStatusBar(EditWindow& window) {
   if (!trimming && file.Treed == 0 && bar.Tree.Caption.find("UnTreed") == std::string::npos)
     bar.Tree.Caption = "UnTreed";
   bar.TabLineChecked = window.Screen.TabLineShown;
+  bar.Encoding.Caption = file.Encoding == TextEncoding::Utf8 ? "UTF-8" : "437";
   if (!file.Modified)
     bar.Timeout.Caption = "Saved";
   else if (bar.Timeout.Caption == "Saved")

@@ -30,14 +30,15 @@ struct StatusBar {
   StatusPanel TabLine{"TabLine"};
   bool TabLineChecked = false;
   StatusPanel Timeout{"Saved"};           // pnlFBTimeout
+  StatusPanel Encoding{"UTF-8"};          // pnlECEncoding: "UTF-8" or "437"
   StatusPanel TreeTrim{"", 0, 10, false}; // pnlTTrim, lime, shown in tree-trim mode
   bool TrimSpacersChecked = true;         // its "Spacers" box
 };
 
 // Sets the captions and colours that follow from the window's state: insert or overwrite mode,
-// tree-trim mode and whether the file has unsaved changes. The treed-status caption is not among
-// them: loading and the treeing commands set it, since only they know the level count it shows;
-// only a file that has lost its treeing (untreed on saving) goes back to "UnTreed" here.
+// tree-trim mode, whether the file has unsaved changes and its encoding. The treed-status caption
+// is not among them: loading and the treeing commands set it, since only they know the level count
+// it shows; only a file that has lost its treeing (untreed on saving) goes back to "UnTreed" here.
 void UpdateStatusBar(EditWindow& window);
 // The timeout panel's caption for minutes since the first unsaved change: "12 min".
 void ShowUnsavedMinutes(EditWindow& window, int minutes);

@@ -25,7 +25,7 @@ namespace {
 
 // File entries that act on an open file, hidden until one is open.
 constexpr std::string_view kFileCodesNeedingAFile[] = {"FE", "fE", "FB", "fB", "HB",
-                                                       "CP", "AP", "aE", "aW"};
+                                                       "EC", "CP", "AP", "aE", "aW"};
 
 std::optional<bool> CheckMarkOf(std::string_view code) {
   if (code == "AH") return Toolbar.ToolbarOn;

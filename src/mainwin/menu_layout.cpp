@@ -15,6 +15,7 @@ constexpr MenuLayoutEntry kLayout[] = {
     {1, "&Save", "FB"},
     {1, "Save &As...", "fB"},
     {1, "Save As &HTML (to view file in net browser)", "HB"},
+    {1, "Save enco&ding UTF-8/437", "EC"},
     {1, "-", "", K::Separator},
     {1, "Prin&t Setup...", "CP"},
     {1, "&Print active file...", "AP"},

@@ -1,7 +1,9 @@
 // Start-up and end of a session.
 #include "mainwin/session_start.h"
 
+#include "commands/chart_form.h"
 #include "commands/command_families.h"
+#include "core/line_store.h"
 #include "core/overwrite_store.h"
 #include "core/session_options.h"
 #include "core/undo_store.h"
@@ -13,8 +15,11 @@
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
+#include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
 #include "platform/dialogs.h"
@@ -32,7 +37,12 @@ void StartSession(const std::string& programPath) {
   InstallSaveOptionsQuestion();
   CreateAltBarPanel();
   CreateFindDialog();
+  CreateChartForm();
   InstallFindCommands();
+  CreateMarkerPanel();
+  InstallMarkerCommands();
+  InstallTemplateCommands();
+  InstallLanguageDialogCommands();
 }
 
 OptionsLoadResult ActivateMainWindow() {
@@ -52,5 +62,7 @@ void CloseMainWindow() {
 }
 
 void EndSession() {
+  BeginLineRelease();
   CloseAllEditWindows();
+  EndLineRelease();
 }

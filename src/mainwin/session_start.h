@@ -14,5 +14,6 @@ OptionsLoadResult ActivateMainWindow();
 // The main window's close (each window's unsaved-changes question has run before): the options
 // file is written, the windows close and the undo store is emptied with its backup files.
 void CloseMainWindow();
-// Closes every edit window without asking (the last one empties the undo store).
+// Closes every edit window without asking (the last one empties the undo store); every line of
+// the session, the deleted ones kept for undelete too, goes at once with the line pool.
 void EndSession();

@@ -94,6 +94,8 @@ public:
   std::string CloseControl;
   // Brings controls that show state kept elsewhere up to date before they are read.
   std::function<void()> OnRefresh;
+  // A listing of the form's own for batch mode's --show, in place of its control lines.
+  std::function<std::string()> Listing;
   // The form's window became the active window.
   std::function<void()> OnActivate;
   // The window a front end shows for the form, told when the form is shown, hidden or changed.

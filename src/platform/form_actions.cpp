@@ -63,6 +63,22 @@ void CheckRadio(Form& form, Control& radio) {
   radio.Checked = true;
 }
 
+// Selects the row of a list that value names: a 0-based number or @TEXT.
+FormActionResult SelectRow(Form& form, Control& c, const std::string& value) {
+  if (c.Kind != ControlKind::List) return Bad(c.Name + " has no rows");
+  int row = -1;
+  if (value.starts_with('@')) {
+    const auto it = std::find(c.Items.begin(), c.Items.end(), value.substr(1));
+    if (it == c.Items.end()) return Bad(c.Name + " has no row \"" + value.substr(1) + "\"");
+    row = static_cast<int>(it - c.Items.begin());
+  } else if (!ParseNumber(value, row) || row < 0 || row >= static_cast<int>(c.Items.size())) {
+    return Bad(c.Name + " has no row " + value);
+  }
+  form.Focus(c);
+  c.Selected = {row};
+  return {};
+}
+
 FormActionResult SetControl(Form& form, Control& c, const std::string& value) {
   switch (c.Kind) {
   case ControlKind::Edit:
@@ -99,18 +115,9 @@ FormActionResult SetControl(Form& form, Control& c, const std::string& value) {
     return {};
   }
   case ControlKind::List: {
-    int row = -1;
-    if (value.starts_with('@')) {
-      const auto it = std::find(c.Items.begin(), c.Items.end(), value.substr(1));
-      if (it == c.Items.end()) return Bad(c.Name + " has no row \"" + value.substr(1) + "\"");
-      row = static_cast<int>(it - c.Items.begin());
-    } else if (!ParseNumber(value, row) || row < 0 || row >= static_cast<int>(c.Items.size())) {
-      return Bad(c.Name + " has no row " + value);
-    }
-    form.Focus(c);
-    c.Selected = {row};
-    Control::Fire(c.OnClick);
-    return {};
+    FormActionResult picked = SelectRow(form, c, value);
+    if (picked.Status == FormActionStatus::Done) Control::Fire(c.OnChange);
+    return picked;
   }
   default:
     return Bad(c.Name + " cannot be set");
@@ -153,12 +160,17 @@ FormActionResult RunOne(Form& form, const FormAction& action) {
     Click(form, c);
     return {};
   case FormAction::Kind::DblClick:
-    if (c.Focusable()) form.Focus(c);
-    Control::Fire(c.OnDblClick);
+  case FormAction::Kind::RightClick: {
+    // On a list the click may name the row it falls on, which it selects first.
+    if (!action.Value.empty()) {
+      FormActionResult picked = SelectRow(form, c, action.Value);
+      if (picked.Status != FormActionStatus::Done) return picked;
+    } else if (action.What == FormAction::Kind::DblClick && c.Focusable()) {
+      form.Focus(c);
+    }
+    Control::Fire(action.What == FormAction::Kind::DblClick ? c.OnDblClick : c.OnRightClick);
     return {};
-  case FormAction::Kind::RightClick:
-    Control::Fire(c.OnRightClick);
-    return {};
+  }
   case FormAction::Kind::Enter:
     if (!c.Focusable()) return Bad(c.Name + " takes no keys");
     form.Focus(c);
@@ -201,13 +213,22 @@ bool ParseFormActions(std::string_view text, std::vector<FormAction>& actions, s
       const std::string event = part.substr(mark + 1);
       const auto known = std::find_if(std::begin(kEvents), std::end(kEvents),
                                       [&](const EventName& e) { return e.Word == event; });
+      const auto onRow = [&](std::string_view word, FormAction::Kind kind) {
+        if (!event.starts_with(word) || event.size() <= word.size() + 1 ||
+            event[word.size()] != '=')
+          return false;
+        action.What = kind;
+        action.Value = event.substr(word.size() + 1);
+        return true;
+      };
       TextSelection selection;
       if (known != std::end(kEvents)) {
         action.What = known->Kind;
       } else if (event.starts_with("select=") && ParseSelection(event.substr(7), selection)) {
         action.What = FormAction::Kind::Select;
         action.Value = event.substr(7);
-      } else {
+      } else if (!onRow("rightclick", FormAction::Kind::RightClick) &&
+                 !onRow("dblclick", FormAction::Kind::DblClick)) {
         error = "unknown form action \"" + part + "\"";
         return false;
       }

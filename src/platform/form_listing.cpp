@@ -52,6 +52,10 @@ std::string OneLineValue(std::string_view text) {
 
 void ListForm(Form& form, std::ostream& out) {
   if (form.OnRefresh) form.OnRefresh();
+  if (form.Listing) {
+    out << form.Listing();
+    return;
+  }
   const std::string& f = form.Name;
   out << f << ".caption=" << OneLineValue(form.Caption) << '\n';
   out << f << ".visible=" << YesNo(form.Visible) << '\n';

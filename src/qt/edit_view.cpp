@@ -288,6 +288,12 @@ void EditView::PaintDrawing(QPainter& painter, const RowDrawing& drawing) {
       painter.drawPolygon(polygon);
     }
   }
+  if (!drawing.MarkerNumber.Text.empty()) {
+    painter.setPen(PaletteColour(Foreground(drawing.MarkerNumber.Attr)));
+    painter.setFont(font_);
+    painter.drawText(drawing.MarkerNumber.X, y + ascent_,
+                     Cp437ToQString(drawing.MarkerNumber.Text));
+  }
   for (const TextRun& run : drawing.Runs) {
     painter.fillRect(run.X, y, static_cast<int>(run.Text.size()) * file.CharWidth, h,
                      PaletteColour(Background(run.Attr)));

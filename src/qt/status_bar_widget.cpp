@@ -70,6 +70,7 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   tabLine_->installEventFilter(this);
   timeout_ =
       AddLabel(QStringLiteral("Saved"), {QStringLiteral("Unsaved"), QStringLiteral("888 min")});
+  encoding_ = AddLabel(QStringLiteral("UTF-8"), {QStringLiteral("UTF-8")});
   hScroll_ = new QScrollBar(Qt::Horizontal, this);
   hScroll_->setRange(1, 255);
   hScroll_->setFocusPolicy(Qt::NoFocus);
@@ -121,6 +122,7 @@ void StatusBarWidget::Show(const WindowScreen& screen, int statusTop) {
   ShowPanel(insOvr_, bar.InsOvr);
   ShowPanel(tree_, bar.Tree);
   ShowPanel(timeout_, bar.Timeout);
+  ShowPanel(encoding_, bar.Encoding);
   treeTrim_->Show(bar.TreeTrim.Caption, bar.TrimSpacersChecked, Toolbar.Hints);
   treeTrim_->setVisible(bar.TreeTrim.Visible);
   tabLine_->setChecked(bar.TabLineChecked);
@@ -147,7 +149,7 @@ void StatusBarWidget::Flow(int scrollRight) {
       {letterC_, true, 0},      {colNo_, true, 0},       {spaceArrows_, spacing, 4},
       {lineSpace_, spacing, 4}, {insOvr_, inserting, 0}, {treeTrim_, trimming, 0},
       {tree_, true, 0},         {undo_, true, 5},        {tabLine_, true, 6},
-      {timeout_, true, 0},
+      {timeout_, true, 0},      {encoding_, true, 0},
   };
   const auto needed = [&parts] {
     int x = kGap;
@@ -187,6 +189,8 @@ bool StatusBarWidget::eventFilter(QObject* watched, QEvent* event) {
     emit CodeClicked("FD");
   else if (watched == timeout_)
     emit CodeClicked("FB");
+  else if (watched == encoding_)
+    emit CodeClicked("EC");
   else
     return QWidget::eventFilter(watched, event);
   return true;

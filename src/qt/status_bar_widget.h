@@ -29,6 +29,7 @@ public:
   QLabel* InsertPanel() const { return insOvr_; }
   QLabel* TreePanel() const { return tree_; }
   QLabel* TimeoutPanel() const { return timeout_; }
+  QLabel* EncodingPanel() const { return encoding_; }
   TreeTrimPanelWidget* TreeTrimPanel() const { return treeTrim_; }
 
 signals:
@@ -59,6 +60,7 @@ private:
   QPushButton* undo_;
   QCheckBox* tabLine_;
   QLabel* timeout_;
+  QLabel* encoding_;
   TreeTrimPanelWidget* treeTrim_;
   QWidget* lineArrows_;
   QWidget* spaceArrows_;

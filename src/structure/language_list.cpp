@@ -7,6 +7,7 @@
 #include <optional>
 #include <strings.h>
 
+#include "core/file_replace.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/user_folders.h"
@@ -56,12 +57,8 @@ bool ReplaceFile(const std::string& name, const std::string& text) {
   const std::string folder = SessionUserFolders().Config;
   if (!folder.empty() && !MakeFolder(folder)) return false;
   const fs::path path = FindFileIn(folder, name).value_or(fs::path(folder) / name);
-  std::error_code ec;
-  fs::remove(path, ec);
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+  // The old file stays whole until the new text is wholly written.
+  return ReplaceFileContents(path.string(), name, text, false);
 }
 
 void ClearLanguage(LanguageDef& def) {

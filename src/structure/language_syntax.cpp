@@ -57,7 +57,12 @@ void ApplyRule(LanguageSyntax& syntax, char tag, std::string_view value) {
     syntax.HereDoc = value;
     break;
   case 'w':
-    syntax.BlockWords = Words(value);
+    for (std::string& word : Words(value)) {
+      if (word.size() > 3 && word.compare(0, 3, "...") == 0)
+        syntax.EndBlockWords.push_back(word.substr(3));
+      else
+        syntax.BlockWords.push_back(std::move(word));
+    }
     break;
   default:
     return;

@@ -25,7 +25,8 @@ struct CommentForm {
 //                      above ("or and")
 //   /h<opener>         here-documents: <opener>WORD makes the lines up to WORD continuations
 //   /w<words>          blank-separated words that open a block as the first or last word of
-//                      a line, for languages that end statements with the terminator
+//                      a line, for languages that end statements with the terminator; one
+//                      written "...AS" opens only as the last word
 // Lines that hold no known tag are ignored.
 struct LanguageSyntax {
   bool Scanned = false; // any rule given: lines are scanned for comments, strings and brackets
@@ -38,6 +39,7 @@ struct LanguageSyntax {
   std::vector<std::string> ContWords;
   std::string HereDoc;
   std::vector<std::string> BlockWords;
+  std::vector<std::string> EndBlockWords; // the "..." words of /w, without the dots
 };
 
 // Reads the syntax field of a definition file; lines end in "\r\n" or "\n".

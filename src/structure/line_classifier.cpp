@@ -30,6 +30,10 @@ bool IsBlankAt(const LineRec* line, int col) {
 bool IsWordChar(uint8_t c) {
   return std::isalnum(c) != 0 || c == '_';
 }
+uint8_t CloserOf(char open) {
+  return open == '(' ? ')' : open == '[' ? ']' : '}';
+}
+
 bool IsListGap(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -93,7 +97,11 @@ TreeLanguage::TreeLanguage(const LanguageDef& def)
   CommentEnd.erase(0, CommentEnd.find_first_not_of(' ') == std::string::npos
                           ? CommentEnd.size()
                           : CommentEnd.find_first_not_of(' '));
+  for (char c : ContEnd)
+    ContEndChar[static_cast<uint8_t>(c)] = true;
   Syntax = ParseSyntax(def.Syntax);
+  for (char c : Syntax.ContBrackets)
+    ContBracket[static_cast<uint8_t>(c)] = true;
   if (!Syntax.Scanned) return;
   if (CommentColumn == 0 && !CommentStart.empty())
     Syntax.Comments.push_back({CommentStart, CommentEnd, false});
@@ -222,12 +230,18 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
   // A line that starts inside a block comment is a spacer, as in the first layout, even when
   // code follows where the comment closes: its indent is the comment's.
   const bool inComment = scan_.OpenComment >= 0;
-  const LineCode code = scanner_.Scan(text, length, owner, !directive, scan_);
+  const LineCode code = scanner_.Scan(text, length, indent, owner, !directive, scan_);
   if (directive) {
     directiveNext_ = code.HasCode && CharAt(line, code.LastCode) == '\\';
     return kClassSpacer;
   }
-  if (!code.HasCode || inComment) return kClassSpacer;
+  if (!code.HasCode) return kClassSpacer;
+  if (inComment) {
+    // What follows the comment's end still says whether the statement runs on: the "`;" that
+    // closes a template over several lines ends it.
+    if (pending_.empty()) contNext_ = EndsContinued(line, code.LastCode);
+    return kClassSpacer;
+  }
   if (lang_.CommentColumn > 0 && !lang_.CommentStart.empty() && lang_.CommentColumn <= length &&
       CharAt(line, lang_.CommentColumn) == static_cast<uint8_t>(lang_.CommentStart[0]))
     return kClassSpacer;
@@ -242,7 +256,7 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
 bool LineClassifier::InsideBrackets() const {
   if (scan_.Brackets.empty()) return false;
   const ScanState::Bracket& inner = scan_.Brackets.back();
-  return !inner.EndsLine || lang_.Syntax.ContBrackets.find(inner.Open) != std::string::npos;
+  return !inner.EndsLine || lang_.ContBracket[static_cast<uint8_t>(inner.Open)];
 }
 
 // Brackets opened on lines indented at least as deep as this one, which does not close them,
@@ -250,6 +264,9 @@ bool LineClassifier::InsideBrackets() const {
 void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
   const uint8_t c = CharAt(line, indent);
   const bool closes = c == ')' || c == ']' || c == '}';
+  // A line that opens with the closer of the innermost bracket ends that statement, however
+  // shallow it stands: "$(cat <<EOF" closed by a ")" in column 1 below the here-document.
+  if (!scan_.Brackets.empty() && c == CloserOf(scan_.Brackets.back().Open)) return;
   while (!scan_.Brackets.empty()) {
     const int opened = scan_.Brackets.back().Indent;
     if (opened < indent || (opened == indent && closes)) break;
@@ -259,7 +276,7 @@ void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
 
 bool LineClassifier::EndsContinued(const LineRec* line, int last) const {
   if (last == 0) return false;
-  if (lang_.ContEnd.find(static_cast<char>(CharAt(line, last))) != std::string::npos) return true;
+  if (lang_.ContEndChar[CharAt(line, last)]) return true;
   // A doubled operator is another operator: "++" does not end like "+".
   for (const std::string& ending : lang_.Syntax.ContEndings) {
     const int before = last - static_cast<int>(ending.size());
@@ -277,7 +294,8 @@ void LineClassifier::ApplyBlockWords(const LineRec* line, int indent, int last, 
   const std::vector<std::string>& words = lang_.Syntax.BlockWords;
   const std::string first = StatementWord(line, indent);
   const bool firstOpens = InWords(words, first);
-  const bool lastOpens = InWords(words, LastWord(line, last));
+  const std::string_view lastWord = LastWord(line, last);
+  const bool lastOpens = InWords(words, lastWord) || InWords(lang_.Syntax.EndBlockWords, lastWord);
   const auto unfinished = [this] { return !pending_.empty() && pending_.back() == 'u'; };
   const auto push = [this](char mark) {
     if (pending_.size() < kPendingMax) pending_.push_back(mark);

@@ -1,6 +1,7 @@
 // Sorts the lines of a treeing pass into statements, spacers and continuations.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@ struct TreeLanguage {
   std::string Singles; // first 20 characters
   int CommentColumn = 0;
   std::string CommentStart;
-  std::string CommentEnd; // leading blanks removed
-  std::string ContStart;  // first 20 characters
-  std::string ContEnd;    // first 20 characters
+  std::string CommentEnd;              // leading blanks removed
+  std::string ContStart;               // first 20 characters
+  std::string ContEnd;                 // first 20 characters
+  std::array<bool, 256> ContEndChar{}; // the characters of ContEnd
   // The further rules; with any of them lines are scanned, and the comment of the first layout
   // (unless it is a fixed-column one) joins the comment forms.
   LanguageSyntax Syntax;
+  std::array<bool, 256> ContBracket{}; // the openers of Syntax.ContBrackets
 };
 
 // Classifies the lines of one pass in order; it carries the comment and continuation state from

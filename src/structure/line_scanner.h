@@ -31,24 +31,22 @@ struct LineCode {
 class LineScanner {
 public:
   explicit LineScanner(const LanguageSyntax& syntax);
-  // text[1..length] is the line, owner the indent of its statement. brackets: whether its brackets
-  // count (not on directive lines).
-  LineCode Scan(const uint8_t* text, int length, int owner, bool brackets, ScanState& state) const;
+  // text[1..length] is the line, blank before column start; owner the indent of its statement.
+  // brackets: whether its brackets count (not on directive lines).
+  LineCode Scan(const uint8_t* text, int length, int start, int owner, bool brackets,
+                ScanState& state) const;
   // Whether a comment form opens at column col.
   bool CommentAt(const uint8_t* text, int length, int col) const {
     return MatchComment(text, length, col) >= 0;
   }
 
 private:
-  // The special characters of one 16-character chunk of a line, as a bit mask.
-  struct Chunk {
-    int Start = 0;
-    uint32_t Mask = 0;
-  };
-  uint32_t SpecialMask(const uint8_t* text, int col) const;
-  // The column of the next character at or after col that may start a comment, string, bracket
-  // or here-document; length + 1 when there is none.
-  int NextSpecial(const uint8_t* text, int length, int col, Chunk& chunk) const;
+  // The columns from..length that may start a comment, string, bracket or here-document, as bits
+  // from bit 0 of the first word; a line has at most 255 columns.
+  using Marks = std::array<uint64_t, 4>;
+  void MarkSpecials(const uint8_t* text, int from, int length, Marks& marks) const;
+  // Which of the 16 characters from at are special, by the probes.
+  uint32_t ProbeMask(const uint8_t* at) const;
   int MatchComment(const uint8_t* text, int length, int col) const;
   bool MatchHereDoc(const uint8_t* text, int length, int& col, std::string& word) const;
 
@@ -66,7 +64,22 @@ private:
 
   const LanguageSyntax& syntax_;
   std::array<uint8_t, 256> kinds_{};
-  // The characters whose kind is more than blank, each repeated over a chunk's width.
-  alignas(16) std::array<std::array<uint8_t, 16>, 24> specials_{};
-  size_t specialCount_ = 0;
+  // The characters whose kind is more than blank, tested a chunk at a time: a character c is one
+  // of them when c | Spread[i] == Value[i] for some i < probeCount_. Two characters that differ
+  // in one bit share a probe, so "()", "[{" and "]}" cost one test each.
+  struct Probes {
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Spread{};
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Value{};
+  };
+  Probes probes_;
+  size_t probeCount_ = 0;
+  // The same set as two tables of 16 looked up by a character's low and high half: c is special
+  // when Low[c & 15] & High[c >> 4] is not 0. They serve when every special character is below
+  // 128 and the processor looks up 16 bytes at once.
+  struct HalfTables {
+    alignas(16) std::array<uint8_t, 16> Low{};
+    alignas(16) std::array<uint8_t, 16> High{};
+  };
+  HalfTables halves_;
+  bool byHalves_ = false;
 };

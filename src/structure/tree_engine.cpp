@@ -77,6 +77,31 @@ bool HasHighByte(const uint8_t* text, int count) {
   return (high & kHighBits) != 0;
 }
 
+// The number of leading bytes of text[0..end) that are blanks or tree characters; treeInIndent
+// tells whether a tree character was among them. Indents are mostly plain spaces, skipped eight at
+// a time; a treed indent is looked at byte by byte.
+int BlankPrefix(const uint8_t* text, int end, bool& treeInIndent) {
+  constexpr uint64_t kEightSpaces = 0x2020202020202020ULL;
+  int i = 0;
+  while (i < end) {
+    if (i + 8 <= end) {
+      uint64_t word;
+      std::memcpy(&word, text + i, sizeof word);
+      if (word == kEightSpaces) {
+        i += 8;
+        continue;
+      }
+    }
+    for (const int stretch = std::min(end, i + 8); i < stretch; ++i) {
+      const uint8_t c = text[i];
+      if (c == ' ') continue;
+      if (kTreeAsBlank[c] != ' ') return i;
+      treeInIndent = true;
+    }
+  }
+  return i;
+}
+
 // Finds the line's indent column and, in all modes but 's', blanks its tree characters up to
 // any 255. stopped tells whether the line holds a 255 where the scan ended.
 int ScanIndent(LineRec* line, char mode, bool& stopped) {
@@ -86,16 +111,12 @@ int ScanIndent(LineRec* line, char mode, bool& stopped) {
   const int end =
       stop == nullptr ? length : static_cast<int>(static_cast<const uint8_t*>(stop) - text);
   stopped = stop != nullptr;
-  int i = 0;
-  while (i < end && kTreeAsBlank[text[i]] == ' ')
-    ++i;
+  bool treeInIndent = false;
+  const int i = BlankPrefix(text, end, treeInIndent);
   const int indent = i < end ? i + 1 : (stopped ? end + 1 : 0);
   if (mode == 's') return indent;
-  bool blanked = false;
-  for (int j = 0; j < i; ++j) {
-    blanked = blanked || text[j] != ' ';
-    text[j] = ' ';
-  }
+  bool blanked = treeInIndent;
+  if (treeInIndent) std::memset(text, ' ', static_cast<size_t>(i));
   if (HasHighByte(text + i, end - i))
     for (int j = i; j < end; ++j) {
       blanked = blanked || kTreeAsBlank[text[j]] != text[j];

@@ -54,12 +54,14 @@ TEST_F(BatchRun, DumpsTheLastFileOpenedAndSavesItUnchanged) {
 
 TEST_F(BatchRun, StateWithoutAFileCountsNoWindows) {
   EXPECT_EQ(Run({"--state"}), kBatchOk);
-  EXPECT_EQ(out.str(), "clipboard=none\nwindows=0\narrangement=Zoomed\ntabs=\ncaption=\n");
+  EXPECT_EQ(out.str(),
+            "markers=none\nclipboard=none\nwindows=0\narrangement=Zoomed\ntabs=\ncaption=\n");
 }
 
 TEST_F(BatchRun, AnOptionThatNeedsAFileFailsWithoutOne) {
   EXPECT_EQ(Run({"--save-as", (folder / "x.txt").string(), "--state"}), kBatchOptionFailed);
-  EXPECT_EQ(out.str(), "clipboard=none\nwindows=0\narrangement=Zoomed\ntabs=\ncaption=\n");
+  EXPECT_EQ(out.str(),
+            "markers=none\nclipboard=none\nwindows=0\narrangement=Zoomed\ntabs=\ncaption=\n");
   EXPECT_NE(err.str().find("--save-as: no file is open"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder / "x.txt"));
 }
@@ -67,12 +69,13 @@ TEST_F(BatchRun, AnOptionThatNeedsAFileFailsWithoutOne) {
 TEST_F(BatchRun, StateReportsTheActiveWindow) {
   const std::string file = Write("s.txt", "one\r\ntwo\r\nthree\r\n");
   EXPECT_EQ(Run({file, "--state"}), kBatchOk) << err.str();
-  EXPECT_EQ(out.str(),
-            "file=" + file +
-                "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\ntreed=0\n"
-                "trim=0\ninsert=1\nblock=none\nblockhidden=1\nclipboard=none\nwindows=1\n"
-                "arrangement=Zoomed\ntabs=1: s.txt\ncaption= Unreg-language or misc file  : " +
-                file + "\n");
+  EXPECT_EQ(
+      out.str(),
+      "file=" + file +
+          "\nline=1\ncol=1\nrow=1\ntop=1\nleft=1\nlines=3\nmodified=0\nencoding=utf-8\ntreed=0\n"
+          "trim=0\ninsert=1\nblock=none\nblockhidden=1\nmarkers=none\nclipboard=none\nwindows=1\n"
+          "arrangement=Zoomed\ntabs=1: s.txt\ncaption= Unreg-language or misc file  : " +
+          file + "\n");
 }
 
 TEST_F(BatchRun, StateJoinsTheTabLabels) {

@@ -19,14 +19,12 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "aC", "AM", "AP", "aT", "BA", "bA", "BB", "bB", "BC", "bC", "BD", "bD", "BE", "bE", "BF",
-    "bF", "BG", "bG", "BH", "bH", "BI", "bI", "BJ", "bJ", "cG", "CP", "cP", "CU", "cU", "cW",
-    "FI", "HH", "HI", "HJ", "HN", "HR", "HW", "HX", "JC", "JD", "JR", "JU", "OA", "OB",
-    "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
+    "aC", "AP", "CP", "cP", "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
+    "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
 
-// Built commands whose effect only the windowed editor's screen shows.
-const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT",
-                                                "XL", "YL", "ZS", "cR", "cD"};
+// Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
+const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
+                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {
@@ -43,8 +41,15 @@ const std::map<std::string_view, std::vector<std::string>> kSituations = {
     {"cM", {"--keys", "##cI"}},
     {"PD", {"--window", "80x3"}},
     {"PU", {"--window", "80x3", "--keys", "##PD"}},
-    {"tD", {"--window", "80x3", "--keys", "##KU"}}};
+    {"tD", {"--window", "80x3", "--keys", "##KU"}},
+    {"AM", {"--answer", "form:cmdRecord", "--keys", "##cG"}}};
 
+// Templates that type their slot's number, so that every template key shows what it plays.
+constexpr const char* kTemplates =
+    "############1############2############3############4############5############6############7###"
+    "#########8############9####"
+    "########10############11############12############13############14############15############"
+    "16############17############18####";
 // A session on a file of a few lines with the cursor inside a shown block.
 constexpr const char* kSetUpKeys = "##DA##DA##RA##RA##CB##DA##RA##RA##CK##UA";
 
@@ -55,6 +60,7 @@ protected:
     ScratchFolder scratch;
     const std::string file = scratch.Write(
         "a.txt", "First Line\r\n  Second line\r\nThird (X) LINE\r\nfourth line\r\nfifth\r\n");
+    scratch.Write("def.sct", kTemplates);
     std::vector<std::string> args = {
         "--home", scratch.Path.string(), "--save-options", file, "--keys", kSetUpKeys};
     args.insert(args.end(), situation.begin(), situation.end());

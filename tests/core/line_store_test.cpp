@@ -106,6 +106,70 @@ TEST_F(LineStore, NotesAndFlags) {
   FreeLine(line); // notes go with the line
 }
 
+TEST_F(LineStore, NotesComeFromThePoolAndGoBackToIt) {
+  LineRec* line = NewLine(1);
+  const LineAllocStats before = GetLineAllocStats();
+  LineNote* note = PushNote(line);
+  note->Kind = kNoteTreeSpacer;
+  note->D2 = 7;
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes + 1);
+  PopNote(line);
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes);
+  // A pushed note starts zeroed even when it reuses a released one.
+  LineNote* again = PushNote(line);
+  EXPECT_EQ(again->Kind, 0);
+  EXPECT_EQ(again->D2, 0);
+  EXPECT_EQ(again->Next, nullptr);
+  // Notes released and pushed again take no more memory than the first round did.
+  for (int i = 0; i < 5000; ++i)
+    PushNote(line);
+  const size_t held = GetLineAllocStats().BytesHeld;
+  while (line->Notes)
+    PopNote(line);
+  for (int i = 0; i < 5000; ++i)
+    PushNote(line);
+  EXPECT_EQ(GetLineAllocStats().BytesHeld, held);
+  FreeLine(line);
+  EXPECT_EQ(GetLineAllocStats().LiveNotes, before.LiveNotes);
+}
+
+TEST_F(LineStore, ReleasingEveryLineAtOnceLeavesNoneBehind) {
+  FillFile(File, {"a", "b", "c", "d"});
+  FileRec other;
+  FillFile(other, {"x", "y"});
+  PushNote(LineAt(File, 1))->Kind = kNoteTreeLevel;
+  PushNote(LineAt(other, 2))->Kind = kNoteTreeSpacer;
+  RemoveLine(File, LineAt(File, 4)); // kept for undelete
+  ASSERT_EQ(Session.DeletedCount, 1);
+  Session.MarkerTable[0] = {1, LineAt(File, 2), 1};
+  Session.MarkersSet = 1;
+  LineAt(File, 2)->Flags |= kFlagMarker;
+  Session.BlockBeginLine = LineAt(File, 1);
+  Session.BlockEndLine = LineAt(File, 3);
+
+  BeginLineRelease();
+  FreeAllLines(File);
+  FreeAllLines(other);
+  EndLineRelease();
+
+  EXPECT_EQ(File.TopLine, nullptr);
+  EXPECT_EQ(other.TopLine, nullptr);
+  EXPECT_EQ(Session.DeletedNewest, nullptr);
+  EXPECT_EQ(Session.DeletedCount, 0);
+  EXPECT_EQ(Session.MarkerTable[0].Line, nullptr);
+  EXPECT_EQ(Session.MarkersSet, 0);
+  EXPECT_EQ(Session.BlockBeginLine, nullptr);
+  const LineAllocStats stats = GetLineAllocStats();
+  EXPECT_EQ(stats.LiveRecords, 0u);
+  EXPECT_EQ(stats.LiveBuffers, 0u);
+  EXPECT_EQ(stats.LiveNotes, 0u);
+  // The store works on afterwards, and lines are freed one by one again.
+  FillFile(File, {"again"});
+  EXPECT_EQ(TextsOf(File), std::vector<std::string>{"again"});
+  FreeAllLines(File);
+  EXPECT_EQ(GetLineAllocStats().LiveRecords, 0u);
+}
+
 TEST_F(LineStore, InitFileRecAndReset) {
   File.Modified = 1;
   File.Treed = 255;

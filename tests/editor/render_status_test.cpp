@@ -66,4 +66,13 @@ TEST_F(StatusTest, TimeoutPanelFollowsUnsavedChanges) {
   EXPECT_EQ(panel.Caption, "Saved");
 }
 
+TEST_F(StatusTest, EncodingPanelNamesHowTheFileIsSaved) {
+  Load({"x"});
+  UpdateStatusBar(Window);
+  EXPECT_EQ(Window.Screen.Status.Encoding.Caption, "UTF-8");
+  Window.File.Encoding = TextEncoding::Cp437;
+  UpdateStatusBar(Window);
+  EXPECT_EQ(Window.Screen.Status.Encoding.Caption, "437");
+}
+
 } // namespace

@@ -35,6 +35,19 @@ TEST_F(RenderTest, EmptyFileShowsOneRowAndTheBlankAttributeBelow) {
                                 "  |      |07x6\n");
 }
 
+TEST_F(RenderTest, AMarkedRowShowsItsMarkerNumberAndAStaleFlagShowsNone) {
+  Load({"one", "two", "three"}, 3, 6);
+  Session.MarkerTable[2] = {Window.Handle, Line(2), 1};
+  Session.MarkersSet = 1u << 2;
+  SetFlag(Line(2), kFlagMarker, true);
+  SetFlag(Line(3), kFlagMarker, true); // a marker redefined elsewhere leaves its old flag
+  BuildRows(Window);
+  EXPECT_EQ(RenderGrid(Window), "G |one   |E0x6\n"
+                                "G3|two   |E0x6\n"
+                                "G |three |E0x6\n");
+  ClearMarker(2);
+}
+
 TEST_F(RenderTest, DotsFollowTheirOptions) {
   Load({"same", "edited"}, 2, 6);
   Line(2)->ChangeState = 1;

@@ -67,7 +67,8 @@ protected:
 // One text line per shown row: the margin mark, the cells and the attribute runs, as
 //   "G |text                |E0x20"
 // Marks: R red dot, G gold dot, < text left of the view, > text right of it, ^ hidden spacers
-// above, v hidden levels below. A last line gives the caret's cell or the cross-hair's pixels.
+// above, v hidden levels below, 1..9 the number of a jump-to marker on the row. A last line gives
+// the caret's cell or the cross-hair's pixels.
 inline std::string MarginMarks(const EditWindow& window, const RowDrawing& drawing) {
   const FileRec& file = window.File;
   const int dotCol = file.TextLeft - kDotColumnOffset;
@@ -83,6 +84,7 @@ inline std::string MarginMarks(const EditWindow& window, const RowDrawing& drawi
       marks += shape.Points[2].X == dotCol ? '<' : '>';
     }
   }
+  marks += drawing.MarkerNumber.Text;
   marks.resize(2, ' ');
   return marks;
 }

@@ -58,6 +58,34 @@ std::string MixedText(std::mt19937_64& rng) {
   return text;
 }
 
+// UTF-8 text with accents and tree drawing, now and then spoilt by a sequence that makes it a
+// 437 file: a character 437 lacks, a cut-off, overlong or surrogate sequence, or a NUL.
+std::string Utf8Text(std::mt19937_64& rng) {
+  static constexpr std::string_view kPieces[] = {"caf\xC3\xA9",
+                                                 "\xE2\x94\x9C\xE2\x94\x80\xE2\x94\x80",
+                                                 "\xE2\x94\x82  ",
+                                                 "\xE2\x94\x94",
+                                                 "x = 1;",
+                                                 "\xC3\x9C"
+                                                 "ber",
+                                                 "  if (a)",
+                                                 "\t"};
+  static constexpr std::string_view kSpoilers[] = {
+      "\xE2\x82\xAC", "\xC3",        "\xC0\xAF", "\xED\xA0\x80", std::string_view("\0", 1),
+      "\xE4\xB8\xAD", "\xEF\xBB\xBF"};
+  std::string text = rng() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+  const int lines = static_cast<int>(rng() % 30) + 1;
+  for (int n = 0; n < lines; ++n) {
+    const int pieces = static_cast<int>(rng() % 6);
+    for (int p = 0; p < pieces; ++p)
+      text += kPieces[rng() % std::size(kPieces)];
+    if (rng() % 16 == 0) text += kSpoilers[rng() % std::size(kSpoilers)];
+    text += kBreak;
+  }
+  if (rng() % 8 == 0) text += "end\xE2\x94"; // valid up to the last byte
+  return text;
+}
+
 std::string HtmlPage(std::mt19937_64&) {
   return "<html>\r\n <head><title>t</title></head>\r\n <body>\r\n  <p>one <b>two</b></p>\r\n"
          "  <script>var a = 1;</script>\r\n </body>\r\n</html>\r\n";
@@ -66,7 +94,7 @@ std::string HtmlPage(std::mt19937_64&) {
 constexpr FileShape kShapes[] = {
     {"empty.txt", Empty},       {"one.txt", OneLine},    {"long.txt", LongLine},
     {"tree.c", TreeCharacters}, {"many.txt", ManyLines}, {"mixed.c", MixedText},
-    {"page.htm", HtmlPage},
+    {"page.htm", HtmlPage},     {"utf8.c", Utf8Text},
 };
 
 } // namespace

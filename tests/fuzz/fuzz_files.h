@@ -11,7 +11,8 @@ struct FileShape {
   std::string (*Bytes)(std::mt19937_64& rng);
 };
 
-// Empty, one line, a 255-character line, tree characters, 65,535 lines, mixed text, an HTML page.
+// Empty, one line, a 255-character line, tree characters, 65,535 lines, mixed text, an HTML page,
+// UTF-8 text good and bad.
 const FileShape* FileShapes(size_t& count);
 // The index of the 65,535-line shape, which a run picks seldom: loading it is slow.
 size_t LargestShape();

@@ -22,6 +22,12 @@ TEST(QtClipboard, TextKeepsItsCodePage437Bytes) {
   EXPECT_EQ(clipboard.Text(), text);
   QGuiApplication::clipboard()->setText(QString::fromUtf8("é€"));
   EXPECT_EQ(clipboard.Text(), std::string("\x82?"));
+  // The tree drawing and accented letters go out and come in as the characters they are.
+  clipboard.SetText("\xC3\xC4\xC4 caf\x82\r\n\xB3\r\n\xC0\xC4 \x9A"
+                    "ber");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("├── café\r\n│\r\n└─ Über"));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("└─ naïve ├ Ünë"));
+  EXPECT_EQ(clipboard.Text(), std::string("\xC0\xC4 na\x8Bve \xC3 \x9An\x89"));
 }
 
 TEST(QtClipboard, PicturesKeepTheirPixels) {

@@ -51,8 +51,8 @@ TEST_F(MenuLayoutTest, FileMenuRunsFromNewToQuitInGroups) {
   const std::vector<MenuItem> menus = MainMenu();
   ASSERT_EQ(PlainCaption(menus.front().Caption), "File");
   const std::vector<std::string> expected = {"fC", "FC", "FE", "-",  "FB", "fB", "HB",
-                                             "-",  "CP", "AP", "aE", "aW", "-",  "fE",
-                                             "-",  ">",  "-",  ">",  "-",  "AQ"};
+                                             "EC", "-",  "CP", "AP", "aE", "aW", "-",
+                                             "fE", "-",  ">",  "-",  ">",  "-",  "AQ"};
   EXPECT_EQ(Shape(menus.front()), expected);
   EXPECT_EQ(menus.front().Items.back().Caption, "&Quit");
   const std::vector<std::string> order = {"File", "Edit",    "Screen", "HTML",

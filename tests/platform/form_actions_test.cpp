@@ -58,6 +58,27 @@ TEST(FormActions, ValuesOfChecksRadiosSpinsAndLists) {
   EXPECT_EQ(t.F.Find("lstNames")->Selected, std::vector<int>{1});
 }
 
+TEST(FormActions, SelectingAListRowIsNotAClickAndAClickMayNameItsRow) {
+  Form form("frmRows", "Rows");
+  form.Visible = true;
+  Control& list = form.Add(ControlKind::List, "lstRows");
+  list.Items = {"a", "b", "c"};
+  std::string log;
+  const auto row = [&list] { return std::to_string(list.Selected.front()); };
+  list.OnChange = [&] { log += "change" + row() + ";"; };
+  list.OnClick = [&] { log += "click" + row() + ";"; };
+  list.OnRightClick = [&] { log += "right" + row() + ";"; };
+  list.OnDblClick = [&] { log += "double" + row() + ";"; };
+  EXPECT_EQ(
+      RunFormActions(form, "lstRows=1;lstRows;lstRows@rightclick=2;lstRows@dblclick=@a").Status,
+      FormActionStatus::Done);
+  EXPECT_EQ(log, "change1;click1;right2;double0;");
+  const FormActionResult bad = RunFormActions(form, "lstRows@rightclick=3");
+  EXPECT_EQ(bad.Status, FormActionStatus::BadUsage);
+  EXPECT_EQ(bad.Reason, "lstRows has no row 3");
+  EXPECT_EQ(list.Selected, std::vector<int>{0});
+}
+
 TEST(FormActions, BadUsageAndRefusals) {
   struct Case {
     const char* Actions;
@@ -70,6 +91,7 @@ TEST(FormActions, BadUsageAndRefusals) {
       {"chkCase=yes", FormActionStatus::BadUsage, "chkCase takes Y or N, not \"yes\""},
       {"lstNames=2", FormActionStatus::BadUsage, "lstNames has no row 2"},
       {"cmdGo@up", FormActionStatus::BadUsage, "cmdGo has no spin arrows"},
+      {"cmdGo@rightclick=1", FormActionStatus::BadUsage, "cmdGo has no rows"},
       {"cmdInside", FormActionStatus::Refused, "cmdInside is not shown"},
   };
   for (const Case& c : cases) {

@@ -23,6 +23,8 @@ const RuleCase kRuleCases[] = {
      "f {\n    a;\n/* a\n   b */\n    c;\n}", "f {\n├───a;\n/* a\n│  b */\n└───c;\n}"},
     {"BlockCommentClosesMidLine", "//", "", "", ' ', "/m/* */",
      "f\n    a; /* opens\n  closes */ b;\n    c;", "f\n├───a; /* opens\n│ closes */ b;\n└───c;"},
+    {"CodeAfterACommentsEndSaysIfTheStatementRunsOn", "//", "", "", ' ', "/m` `\n/e=>",
+     "f\n    a = () => `\n  x\n  `;\n    b", "f\n├───a = () => `\n│ x\n│ `;\n└───b"},
     {"CommentInsideAStringOpensNone", "//", "", "", ' ', "/m/* */\n/s\"",
      "f\n    a = \"/*\";\n    b;", "f\n├───a = \"/*\";\n└───b;"},
     {"DirectiveInColumnOneKeepsTheBody", "//", "", "", ' ', "/p#",
@@ -46,6 +48,9 @@ const RuleCase kRuleCases[] = {
     {"BlockWordsMakeBodiesChildren", "--", "", "", ';', "/wTHEN ELSE BEGIN",
      "CREATE p()\nBEGIN\n    IF a THEN\n        b;\n    ELSE\n        c;\n    END IF;\nEND;",
      "CREATE p()\nBEGIN\n├───IF a THEN\n│   └───b;\n├───ELSE\n│   └───c;\n└───END IF;\nEND;"},
+    {"LineEndBlockWordOpensNoneFirst", "--", "", "", ';', "/wBEGIN ...AS",
+     "CREATE v AS\n    SELECT a\n        AS b\n      FROM t;\nCREATE w AS\nBEGIN\n    x;\nEND;",
+     "CREATE v AS\n└───SELECT a\n        AS b\n      FROM t;\nCREATE w AS\nBEGIN\n└───x;\nEND;"},
     {"ColumnOneFormOpensOnlyThere", "#", "", "", ' ', "/m^=begin =end",
      "f\n    x =begin\n=begin\n  y\n=end\n    z", "f\n├───x =begin\n=begin\n│ y\n=end\n└───z"},
 };
@@ -110,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Definitions, TreeOddDefinitionTest, testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LanguageSyntax, ReadsEveryRuleAndIgnoresTheRest) {
-  const LanguageSyntax syntax = ParseSyntax("\r\n/m(* *)\r\n/m^=pod =cut\r\n/s'\r\nnote\r\n/p#\r\n"
-                                            "/k(x[\r\n/e&& ||\r\n/h<<\r\n/wTHEN DO\r\n/oor\r\n/z?");
+  const LanguageSyntax syntax =
+      ParseSyntax("\r\n/m(* *)\r\n/m^=pod =cut\r\n/s'\r\nnote\r\n/p#\r\n"
+                  "/k(x[\r\n/e&& ||\r\n/h<<\r\n/wTHEN ...AS DO\r\n/oor\r\n/z?");
   EXPECT_TRUE(syntax.Scanned);
   ASSERT_EQ(syntax.Comments.size(), 2u);
   EXPECT_EQ(syntax.Comments[0].Start, "(*");
@@ -125,6 +131,7 @@ TEST(LanguageSyntax, ReadsEveryRuleAndIgnoresTheRest) {
   EXPECT_EQ(syntax.ContEndings, (std::vector<std::string>{"&&", "||"}));
   EXPECT_EQ(syntax.HereDoc, "<<");
   EXPECT_EQ(syntax.BlockWords, (std::vector<std::string>{"THEN", "DO"}));
+  EXPECT_EQ(syntax.EndBlockWords, (std::vector<std::string>{"AS"}));
   EXPECT_EQ(syntax.ContWords, (std::vector<std::string>{"or"}));
   EXPECT_FALSE(ParseSyntax("").Scanned);
   EXPECT_FALSE(ParseSyntax("free text\n/\n").Scanned);

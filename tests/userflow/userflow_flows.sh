@@ -215,7 +215,8 @@ flow_tree_fold_and_save_a_pascal_file() {
   WaitFor "the treed file to be saved" Saved shapes.pas
 }
 
-# The statements of the first procedure hang on the tree drawn into its indentation.
+# The statements of the first procedure hang on the tree drawn into its indentation, written
+# in UTF-8 as the file was read.
 Saved() {
-  [ "$(sed -n 6p "$1")" = $'\xb3   \xc3\xc4\xc4\xc4Line(n);\r' ]
+  [ "$(sed -n 6p "$1")" = $'\xe2\x94\x82   \xe2\x94\x9c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80Line(n);\r' ]
 }

@@ -103,6 +103,76 @@ HEADER
     return 1;
 }
 
+=head2 transfer
+
+    $inv->transfer('A-100', from => 'north', to => 'south', count => 3);
+
+Moves stock between warehouses; croaks when the source holds too few.
+
+=cut
+
+sub transfer {
+    my ($self, $sku, %how) = @_;
+    my ($from, $to, $count) = @how{qw(from to count)};
+    croak "transfer needs from, to and count"
+        unless defined $from and defined $to and $count;
+    my $have = $self->count($sku, $from);
+    if ($have < $count) {
+        croak sprintf("only %d of %s in %s, %d asked",
+                      $have, $sku, $from, $count);
+    }
+    $self->add($sku, $from, -$count);
+    $self->add($sku, $to, $count);
+    push @{ $self->{journal} }, {
+        sku   => $sku,
+        from  => $from,
+        to    => $to,
+        count => $count,
+        at    => time,
+    };
+    return $self;
+}
+
+# Items whose total over all warehouses is below their reorder level,
+# with the shortfall; levels come from a hash of sku => level.
+sub shortfalls {
+    my ($self, $levels) = @_;
+    my %short;
+    SKU: for my $sku (keys %$levels) {
+        my $total = 0;
+        for my $where ($self->warehouses) {
+            $total += $self->count($sku, $where);
+            next SKU if $total >= $levels->{$sku};
+        }
+        $short{$sku} = $levels->{$sku} - $total;
+    }
+    return map { [$_, $short{$_}] }
+        sort { $short{$b} <=> $short{$a} or $a cmp $b } keys %short;
+}
+
+sub report {
+    my ($self, %opt) = @_;
+    my $width = $opt{width} || 12;
+    my @lines = map {
+        my $sku = $_;
+        sprintf("%-${width}s %s", $sku,
+                join(' ', map { "$_=" . $self->count($sku, $_) }
+                              $self->warehouses));
+    } sort keys %{ $self->{counts} };
+    my $when = localtime;
+    return <<"REPORT" . join("\n", @lines) . "\n";
+Stock report, $when
+@{[ '-' x 40 ]}
+REPORT
+}
+
+sub DESTROY {
+    my ($self) = @_;
+    local ($@, $!);
+    eval { $self->save if $self->{dirty} and $self->{autosave}; 1 }
+        or warn "inventory not saved: $@";
+}
+
 1;
 
 __END__

@@ -176,6 +176,120 @@ public final class LruCache<K, V> {
         return out.append(']').toString();
     }
 
+    /**
+     * Counts of what the cache did since it was made.
+     *
+     * <p>Read with {@link #stats()}; the counts only grow.
+     */
+    public static final class Stats {
+        private long hits;
+        private long misses;
+        private long evictions;
+
+        public long hits() {
+            return hits;
+        }
+
+        public long misses() {
+            return misses;
+        }
+
+        public double hitRate() {
+            long total = hits + misses;
+            return total == 0 ? 0.0 : (double) hits / total;
+        }
+
+        @Override
+        public String toString() {
+            return String.format("hits=%d misses=%d evictions=%d rate=%.2f",
+                                 hits, misses, evictions, hitRate());
+        }
+    }
+
+    /**
+     * Loads every key of {@code keys} that is not cached yet, in one call
+     * of {@code bulkLoader}, and returns the values of all of them.
+     */
+    public Map<K, V> getAll(Iterable<? extends K> keys,
+                            Function<? super java.util.Set<K>,
+                                     ? extends Map<K, V>> bulkLoader) {
+        Map<K, V> found = new HashMap<>();
+        java.util.Set<K> missing = new java.util.LinkedHashSet<>();
+        for (K key : keys) {
+            Optional<V> cached = get(key);
+            if (cached.isPresent()) {
+                found.put(key, cached.get());
+            } else {
+                missing.add(key);
+            }
+        }
+        if (!missing.isEmpty()) {
+            Map<K, V> loaded = Objects.requireNonNull(
+                    bulkLoader.apply(missing),
+                    "the bulk loader returned null");
+            loaded.forEach((key, value) -> {
+                put(key, value);
+                found.put(key, value);
+            });
+        }
+        return found;
+    }
+
+    /** Removes the entries whose key the filter accepts. */
+    public int removeIf(java.util.function.Predicate<? super K> filter) {
+        int removed = 0;
+        Node<K, V> n = head;
+        while (n != null) {
+            Node<K, V> next = n.next;
+            if (filter.test(n.key)) {
+                unlink(n);
+                index.remove(n.key);
+                removed++;
+            }
+            n = next;
+        }
+        return removed;
+    }
+
+    /** A snapshot of the keys, most recently used first. */
+    public java.util.List<K> keys() {
+        java.util.List<K> out = new java.util.ArrayList<>(index.size());
+        for (Node<K, V> n = head; n != null; n = n.next) {
+            out.add(n.key);
+        }
+        return java.util.Collections.unmodifiableList(out);
+    }
+
+    /** Builds caches with a fluent set of options. */
+    public static final class Builder<K, V> {
+        private int capacity = 100;
+        private Duration ttl = Duration.ZERO;
+        private Clock clock = Clock.systemUTC();
+
+        public Builder<K, V> capacity(int value) {
+            if (value <= 0) {
+                throw new IllegalArgumentException(
+                        "capacity must be positive: " + value);
+            }
+            capacity = value;
+            return this;
+        }
+
+        public Builder<K, V> expireAfter(Duration value) {
+            ttl = Objects.requireNonNull(value);
+            return this;
+        }
+
+        Builder<K, V> clock(Clock value) {
+            clock = value;
+            return this;
+        }
+
+        public LruCache<K, V> build() {
+            return new LruCache<>(capacity, ttl, clock);
+        }
+    }
+
     enum Policy {
         STRICT,
         LENIENT;

@@ -128,3 +128,100 @@ SELECT c.name,
  GROUP BY c.name
 HAVING SUM(t.total_cents) > 10000
  ORDER BY open_amount DESC;
+
+/*
+ * Credit notes: a refund is booked as a negative invoice line that
+ * points back at the line it refunds.
+ */
+ALTER TABLE invoice_lines
+    ADD COLUMN refunds_line INTEGER REFERENCES invoice_lines (id),
+    ADD CONSTRAINT refund_is_negative
+        CHECK (refunds_line IS NULL OR quantity < 0);
+
+CREATE OR REPLACE FUNCTION refund_line(p_line INTEGER, p_quantity INTEGER)
+RETURNS INTEGER AS $$
+DECLARE
+    v_line invoice_lines%ROWTYPE;
+    v_refunded INTEGER;
+    v_id INTEGER;
+BEGIN
+    SELECT * INTO v_line FROM invoice_lines WHERE id = p_line FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'invoice line % does not exist', p_line;
+    END IF;
+
+    SELECT COALESCE(-SUM(quantity), 0) INTO v_refunded
+      FROM invoice_lines
+     WHERE refunds_line = p_line;
+
+    IF v_refunded + p_quantity > v_line.quantity THEN
+        RAISE EXCEPTION 'only % of % left to refund',
+            v_line.quantity - v_refunded, v_line.quantity;
+    ELSIF p_quantity <= 0 THEN
+        RAISE EXCEPTION 'a refund is of one or more items';
+    END IF;
+
+    INSERT INTO invoice_lines (invoice_id, product_id, quantity,
+                               unit_cents, refunds_line)
+    VALUES (v_line.invoice_id, v_line.product_id, -p_quantity,
+            v_line.unit_cents, p_line)
+    RETURNING id INTO v_id;
+
+    -- A fully refunded invoice counts as paid.
+    UPDATE invoices i
+       SET paid_on = current_date
+     WHERE i.id = v_line.invoice_id
+       AND NOT EXISTS (
+               SELECT 1
+                 FROM invoice_totals t
+                WHERE t.invoice_id = i.id
+                  AND t.total_cents <> 0);
+    RETURN v_id;
+END;
+$$ LANGUAGE plpgsql;
+
+-- Monthly revenue per product group, with the share of the month.
+WITH monthly AS (
+    SELECT date_trunc('month', i.issued_on) AS month,
+           p.product_group,
+           SUM(l.quantity * l.unit_cents) AS cents
+      FROM invoice_lines l
+      JOIN invoices i ON i.id = l.invoice_id
+      JOIN products p ON p.id = l.product_id
+     GROUP BY 1, 2
+)
+SELECT month,
+       product_group,
+       cents / 100.0 AS revenue,
+       ROUND(100.0 * cents / SUM(cents) OVER (PARTITION BY month), 1)
+           AS share_percent
+  FROM monthly
+ ORDER BY month, revenue DESC;
+
+CREATE OR REPLACE FUNCTION archive_year(p_year INTEGER)
+RETURNS VOID AS $$
+DECLARE
+    v_moved INTEGER;
+BEGIN
+    LOOP
+        WITH moved AS (
+            DELETE FROM invoices
+             WHERE id IN (SELECT id
+                            FROM invoices
+                           WHERE extract(year FROM issued_on) = p_year
+                             AND paid_on IS NOT NULL
+                           LIMIT 500)
+            RETURNING *
+        )
+        INSERT INTO invoices_archive SELECT * FROM moved;
+        GET DIAGNOSTICS v_moved = ROW_COUNT;
+        EXIT WHEN v_moved = 0;
+        RAISE NOTICE 'archived % invoices of %', v_moved, p_year;
+    END LOOP;
+END;
+$$ LANGUAGE plpgsql;
+
+GRANT SELECT ON invoice_totals TO reporting;
+GRANT EXECUTE ON FUNCTION refund_line(INTEGER, INTEGER),
+                          close_month(DATE)
+   TO billing_clerk;

@@ -130,6 +130,87 @@ impl Config {
     }
 }
 
+/// A value read from a configuration, typed by what it looks like.
+#[derive(Debug, Clone, PartialEq)]
+pub enum Value {
+    Integer(i64),
+    Flag(bool),
+    List(Vec<String>),
+    Text(String),
+}
+
+impl Value {
+    /// Guesses the type of a raw value: numbers, yes/no and
+    /// comma-separated lists in brackets are recognised.
+    pub fn guess(raw: &str) -> Value {
+        let raw = raw.trim();
+        if let Ok(number) = raw.parse::<i64>() {
+            return Value::Integer(number);
+        }
+        match raw.to_ascii_lowercase().as_str() {
+            "yes" | "true" | "on" => Value::Flag(true),
+            "no" | "false" | "off" => Value::Flag(false),
+            _ if raw.starts_with('[') && raw.ends_with(']') => Value::List(
+                raw[1..raw.len() - 1]
+                    .split(',')
+                    .map(|item| item.trim().to_string())
+                    .filter(|item| !item.is_empty())
+                    .collect(),
+            ),
+            _ => Value::Text(raw.to_string()),
+        }
+    }
+}
+
+/// Layers configurations: a key is looked up in the last layer that
+/// has it, so later files override earlier ones.
+#[derive(Default)]
+pub struct Layered {
+    layers: Vec<(String, Config)>,
+}
+
+impl Layered {
+    pub fn push(&mut self, name: impl Into<String>, config: Config) -> &mut Self {
+        self.layers.push((name.into(), config));
+        self
+    }
+
+    /// The value of a key and the name of the layer it came from.
+    pub fn lookup(&self, key: &str) -> Option<(&str, Value)> {
+        self.layers
+            .iter()
+            .rev()
+            .find_map(|(name, config)| {
+                config
+                    .raw(key)
+                    .ok()
+                    .map(|raw| (name.as_str(), Value::guess(raw)))
+            })
+    }
+
+    pub fn load_all<P>(paths: &[P]) -> Result<Layered, ConfigError>
+    where
+        P: AsRef<Path>,
+    {
+        let mut layered = Layered::default();
+        for path in paths {
+            let path = path.as_ref();
+            match Config::load(path) {
+                Ok(config) => {
+                    layered.push(path.display().to_string(), config);
+                }
+                Err(ConfigError::Io(err))
+                    if err.kind() == std::io::ErrorKind::NotFound =>
+                {
+                    continue;
+                }
+                Err(other) => return Err(other),
+            }
+        }
+        Ok(layered)
+    }
+}
+
 #[cfg(test)]
 mod tests {
     use super::*;

@@ -2,6 +2,8 @@
 #include "inventory.hpp"
 
 #include <algorithm>
+#include <iomanip>
+#include <istream>
 #include <numeric>
 #include <stdexcept>
 
@@ -120,6 +122,88 @@ const char* StateName(MoveState state) {
         return "refused";
     }
     return "?";
+}
+
+namespace {
+
+// Splits one line of a stock file at the separator; quoted fields may
+// hold the separator.
+std::vector<std::string> SplitFields(std::string_view line, char separator) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == separator && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+/**
+ * Reads items from a stock file: one line an item, fields sku, title
+ * and then warehouse=count pairs.
+ *
+ * @return the number of lines read, or an error naming the first line
+ *         that could not be read.
+ */
+Result<int> Inventory::Load(std::istream& in, char separator) {
+    int number = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::vector<std::string> fields = SplitFields(line, separator);
+        if (fields.size() < 2) {
+            return Result<int>::Error("line " + std::to_string(number) +
+                                      ": an item needs a sku and a title");
+        }
+        Item& item = items_.try_emplace(fields[0], fields[0], fields[1])
+                         .first->second;
+        for (auto field = fields.begin() + 2; field != fields.end(); ++field) {
+            const auto equals = field->find('=');
+            if (equals == std::string::npos)
+                return Result<int>::Error("line " + std::to_string(number) +
+                                          ": no '=' in \"" + *field + "\"");
+            try {
+                item.Set(field->substr(0, equals),
+                         std::stoi(field->substr(equals + 1)));
+            } catch (const std::exception& error) {
+                return Result<int>::Error("line " + std::to_string(number) +
+                                          ": " + error.what());
+            }
+        }
+    }
+    return Result<int>::Value(number);
+}
+
+template <typename Visit>
+void Inventory::ForEachBelow(int level, Visit&& visit) const {
+    for (const auto& [sku, item] : items_) {
+        if (item.Total() < level)
+            visit(sku, item);
+    }
+}
+
+void Inventory::PrintShortages(std::ostream& out, int level) const {
+    ForEachBelow(level, [&out, level](const std::string& sku,
+                                      const Item& item) {
+        out << std::left << std::setw(12) << sku
+            << std::right << std::setw(6) << item.Total()
+            << " (" << level - item.Total() << " short)\n";
+    });
 }
 
 } // namespace stock

@@ -3,7 +3,14 @@
 package ratelimit
 
 import (
+	"encoding/json"
 	"errors"
+	"fmt"
+	"math"
+	"net"
+	"net/http"
+	"strconv"
+	"strings"
 	"sync"
 	"time"
 )
@@ -150,5 +157,88 @@ func describe(ok bool) string {
 		return "allowed"
 	default:
 		return "refused"
+	}
+}
+
+// Middleware wraps an HTTP handler so that each client address is
+// limited; refused requests get 429 and a Retry-After header.
+func (l *Limiter) Middleware(next http.Handler) http.Handler {
+	return http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) {
+		key := clientKey(r)
+		if !l.Allow(key) {
+			w.Header().Set("Retry-After",
+				strconv.Itoa(int(math.Ceil(1/l.rate))))
+			http.Error(w, http.StatusText(http.StatusTooManyRequests),
+				http.StatusTooManyRequests)
+			return
+		}
+		next.ServeHTTP(w, r)
+	})
+}
+
+// clientKey is the first address of X-Forwarded-For when a proxy set
+// it, the remote address otherwise.
+func clientKey(r *http.Request) string {
+	if forwarded := r.Header.Get("X-Forwarded-For"); forwarded != "" {
+		first, _, _ := strings.Cut(forwarded, ",")
+		return strings.TrimSpace(first)
+	}
+	host, _, err := net.SplitHostPort(r.RemoteAddr)
+	if err != nil {
+		return r.RemoteAddr
+	}
+	return host
+}
+
+// sweep drops the buckets that have been full for longer than idle, so
+// that one-off clients do not keep memory forever.
+func (l *Limiter) sweep(idle time.Duration) {
+	ticker := time.NewTicker(idle / 2)
+	defer ticker.Stop()
+	for {
+		select {
+		case <-l.closed:
+			return
+		case now := <-ticker.C:
+			l.mu.Lock()
+			for key, b := range l.buckets {
+				full := b.tokens+l.rate*now.Sub(b.last).Seconds() >=
+					l.burst
+				if full && now.Sub(b.last) > idle {
+					delete(l.buckets, key)
+				}
+			}
+			l.mu.Unlock()
+		}
+	}
+}
+
+type config struct {
+	Rate  float64       `json:"rate"`
+	Burst int           `json:"burst"`
+	Idle  time.Duration `json:"idle"`
+}
+
+// FromJSON builds a limiter from a configuration such as
+//
+//	{"rate": 5, "burst": 10, "idle": 600000000000}
+func FromJSON(data []byte) (*Limiter, error) {
+	var c config
+	if err := json.Unmarshal(data, &c); err != nil {
+		return nil, fmt.Errorf("ratelimit: reading configuration: %w",
+			err)
+	}
+	switch {
+	case c.Rate <= 0:
+		return nil, errors.New("ratelimit: rate must be above 0")
+	case c.Burst < 1:
+		c.Burst = 1
+		fallthrough
+	default:
+		l := NewLimiter(c.Rate, c.Burst)
+		if c.Idle > 0 {
+			go l.sweep(c.Idle)
+		}
+		return l, nil
 	}
 }

@@ -143,6 +143,109 @@ def report(outcomes: Dict[str, Outcome]) -> str:
     return "\n".join(lines)
 
 
+class CronSpec:
+    """When a job runs again: a five-field cron line, minute first.
+
+    Only numbers, lists, ranges and steps are understood; names of
+    months and days are not.
+    """
+
+    FIELDS = (("minute", 0, 59), ("hour", 0, 23), ("day", 1, 31),
+              ("month", 1, 12), ("weekday", 0, 6))
+
+    def __init__(self, line: str) -> None:
+        parts = line.split()
+        if len(parts) != len(self.FIELDS):
+            raise ValueError(f"a cron line has {len(self.FIELDS)} fields: "
+                             f"{line!r}")
+        self.allowed = {}
+        for text, (name, low, high) in zip(parts, self.FIELDS):
+            self.allowed[name] = self._parse(text, low, high)
+
+    @staticmethod
+    def _parse(text: str, low: int, high: int) -> frozenset:
+        values = set()
+        for item in text.split(","):
+            step = 1
+            if "/" in item:
+                item, step_text = item.split("/", 1)
+                step = int(step_text)
+            if item == "*":
+                start, stop = low, high
+            elif "-" in item:
+                start, stop = (int(v) for v in item.split("-", 1))
+            else:
+                start = stop = int(item)
+            if not low <= start <= stop <= high:
+                raise ValueError(f"{item} is outside {low}-{high}")
+            values.update(range(start, stop + 1, step))
+        return frozenset(values)
+
+    def matches(self, moment: time.struct_time) -> bool:
+        checks = {
+            "minute": moment.tm_min,
+            "hour": moment.tm_hour,
+            "day": moment.tm_mday,
+            "month": moment.tm_mon,
+            "weekday": (moment.tm_wday + 1) % 7,
+        }
+        return all(value in self.allowed[name]
+                   for name, value in checks.items())
+
+
+def every(spec: str, job_factory: Callable[[], Job],
+          *, until: Optional[float] = None,
+          clock: Callable[[], float] = time.time) -> Iterable[Job]:
+    """Yields a fresh job each minute the cron spec matches.
+
+    The generator sleeps between minutes; it stops at `until`, or
+    never when that is None.
+    """
+    cron = CronSpec(spec)
+    last_minute = None
+
+    def wait_for_next_minute() -> float:
+        now = clock()
+        time.sleep(60 - now % 60)
+        return clock()
+
+    while until is None or clock() < until:
+        now = wait_for_next_minute()
+        minute = int(now // 60)
+        if minute == last_minute:
+            continue
+        last_minute = minute
+        if cron.matches(time.localtime(now)):
+            job = job_factory()
+            log.debug("cron %s started %s", spec, job.name)
+            yield job
+
+
+def load_jobs(path: str) -> List[Job]:
+    """Reads job lines of the form `name: module.function [after a b]`."""
+    import importlib
+
+    jobs = []
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            try:
+                name, rest = (part.strip() for part in line.split(":", 1))
+                target, _, after = rest.partition(" after ")
+                module_name, _, function_name = target.rpartition(".")
+                function = getattr(importlib.import_module(module_name),
+                                   function_name)
+            except (ValueError, ImportError, AttributeError) as error:
+                raise ValueError(f"{path}:{number}: {error}") from error
+            else:
+                jobs.append(Job(name, function, after=after.split()))
+            finally:
+                log.debug("read job line %d", number)
+    return jobs
+
+
 if __name__ == "__main__":
     logging.basicConfig(level=logging.INFO)
     jobs = [

@@ -128,6 +128,81 @@ function keyAction(event) {
       return null;
   }
 }
+/**
+ * Sends the board to the server, at most once a second; later calls
+ * within the second replace the board that is sent.
+ *
+ * @param {string} url where the board is put
+ * @returns {(board: object) => Promise<void>}
+ */
+function makeSaver(url, { delay = 1000, fetchImpl = window.fetch } = {}) {
+  let timer = null;
+  let pending = null;
+
+  async function flush() {
+    const body = JSON.stringify(pending);
+    pending = null;
+    timer = null;
+    try {
+      const response = await fetchImpl(url, {
+        method: 'PUT',
+        headers: { 'Content-Type': 'application/json' },
+        body,
+      });
+      if (!response.ok) {
+        throw new Error(`saving failed: ${response.status}`);
+      }
+    } catch (error) {
+      console.warn(error.message);
+    } finally {
+      document.body.classList.remove('saving');
+    }
+  }
+
+  return function save(board) {
+    pending = board;
+    document.body.classList.add('saving');
+    if (timer === null) {
+      timer = setTimeout(flush, delay);
+    }
+  };
+}
+
+const cardTemplate = (card) => `
+  <li class="card" data-id="${card.id}" draggable="true">
+    <span class="text">${escapeHtml(card.text)}</span>
+    <button class="remove" title="Remove">&times;</button>
+  </li>`;
+
+function escapeHtml(text) {
+  return text
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;');
+}
+
+export class Filter {
+  #words = [];
+
+  constructor(input, onChange) {
+    input.addEventListener('input', () => {
+      this.#words = input.value
+        .toLowerCase()
+        .split(/\s+/)
+        .filter(Boolean);
+      onChange(this);
+    });
+  }
+
+  matches(card) {
+    const text = card.text.toLowerCase();
+    return this.#words.length === 0
+      ? true
+      : this.#words.every((word) => text.includes(word));
+  }
+}
+
 
 document.addEventListener('DOMContentLoaded', () => {
   const root = document.getElementById('board');
