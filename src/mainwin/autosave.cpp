@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/line_rec.h"
 #include "core/palette.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
 #include "editor/edit_window.h"
 #include "editor/mouse.h"
+#include "editor/repaint.h"
 #include "editor/status_bar.h"
 #include "editor/window_list.h"
 #include "mainwin/first_tick.h"
+#include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/save_context.h"
 #include "platform/dialogs.h"
@@ -116,9 +119,29 @@ void UpdateChangeClocks(double now) {
   }
 }
 
+namespace {
+
+// An edited HTML window is coloured again once the cursor has left the lines it changed.
+bool RecolourWaiting(const EditWindow* window) {
+  return window && window->WindowKind == kWindowKindHtml && window->RecolourMark != 0;
+}
+
+bool RecolourDue(const EditWindow* window) {
+  if (!RecolourWaiting(window) || Timer1Due()) return false;
+  const uint8_t state = window->File.CurLine->ChangeState;
+  return state == 0 || (state & 4) != 0;
+}
+
+} // namespace
+
 void PellorandTick(double now) {
   if (OpenWindows().empty()) {
     FirstTick();
+    return;
+  }
+  if (EditWindow* window = Session.ActiveEdit; RecolourDue(window)) {
+    ColourHtmlWindow(*window);
+    Refresh(*window, true);
     return;
   }
   ++MainWindow.TickCounter;
@@ -127,6 +150,7 @@ void PellorandTick(double now) {
 
 int64_t PellorandTicksToWork() {
   if (OpenWindows().empty()) return MainWindow.FirstTickDone ? 0 : 1;
+  if (RecolourWaiting(Session.ActiveEdit)) return 1;
   return kChangeClockTicks -
          (MainWindow.TickCounter % kChangeClockTicks + kChangeClockTicks) % kChangeClockTicks;
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+HtmlScheme LoadedScheme;
+
 bool ReadReferenceFile(std::string& text) {
   std::ifstream in(Session.ProgramFolder + std::string(kHtmlReferenceFile), std::ios::binary);
   if (!in) return false;
@@ -43,6 +45,10 @@ void ChooseScheme(EditWindow& window, int number) {
 
 } // namespace
 
+const HtmlScheme& LoadedHtmlScheme() {
+  return LoadedScheme;
+}
+
 bool NeedHtmlWindow(const EditWindow& window) {
   if (window.WindowKind == kWindowKindHtml) return true;
   ShowWarning(46);
@@ -63,6 +69,7 @@ void ColourHtmlWindow(EditWindow& window) {
   }
   ApplySchemeAttrs(window, scheme);
   ColourHtmlFile(window.File, scheme);
+  LoadedScheme = std::move(scheme);
   window.HtmlScheme = MainWindow.HtmlScheme;
   window.RecolourMark = 0;
 }
@@ -80,7 +87,12 @@ void BrightSchemeCommand(EditWindow& window, bool) {
 }
 
 void RecolourHtmlCommand(EditWindow& window, bool) {
-  if (!NeedHtmlWindow(window)) return;
+  if (window.WindowKind != kWindowKindHtml &&
+      TheDialogs().Box(BoxKind::Confirmation, BoxButtons::OkCancel,
+                       window.File.FileName +
+                           " is not a HTML file. OK to continue with HTML code refresh, or "
+                           "CANCEL") != BoxAnswer::Ok)
+    return;
   ColourHtmlWindow(window);
   Refresh(window, true);
 }

@@ -9,11 +9,14 @@
 #include "mainwin/char_picker.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
+#include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/setting_commands.h"
+#include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/window_commands.h"
 
@@ -143,6 +146,10 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HS", TagSpanCommand},
+    {"HU", FileNameFixCommand},
+    {"HT", QuickReferenceCommand},
+    {"SL", LibraryLookupCommand},
 };
 } // namespace
 

@@ -43,7 +43,7 @@ struct Control {
   std::vector<std::string> Items;
   std::vector<int> Selected; // rows of a list; empty for none
   bool MultiSelect = false;
-  int Value = 0;
+  int Value = 0; // a spin edit's number; the row a list shows at its top
   int Min = 0;
   int Max = 0;
   std::string Colour;     // the background colour's name; empty for the kind's own

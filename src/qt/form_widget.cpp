@@ -237,6 +237,8 @@ void FormWidget::Sync() {
         list->addItems(ItemList(c));
       }
       list->setCurrentRow(c.Selected.empty() ? -1 : c.Selected.front());
+      if (c.Value > 0 && c.Value < list->count())
+        list->scrollToItem(list->item(c.Value), QAbstractItemView::PositionAtTop);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
       group->setTitle(Text(c.Caption));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

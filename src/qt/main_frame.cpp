@@ -29,6 +29,7 @@
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/quick_reference.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -120,6 +121,9 @@ MainFrame::MainFrame(QWidget* parent)
   };
   markers_ = new FormWidget(MarkerPanel(), this);
   markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  // The quick reference window opens beside the caret of the active edit window.
+  reference_ = new FormWidget(TheQuickReference().Window, this);
+  reference_->PlaceOnScreen = find_->PlaceOnScreen;
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();

@@ -75,6 +75,7 @@ private:
   FormWidget* markers_; // the jump-to marker panel, floating over the frame
   FormWidget* print_;
   FormWidget* charPicker_;
+  FormWidget* reference_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

@@ -19,8 +19,8 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HS", "HT", "HU", "HW",
-    "HX", "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU", "SL"};
+    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
+    "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
