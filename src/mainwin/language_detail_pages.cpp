@@ -102,6 +102,7 @@ void AddDetailPages(Form& form, std::function<void()> changed) {
                 "Comment/module formats"};
   tabs.Selected = {0};
   tabs.OnClick = [&form, &tabs] { ShowPage(form, tabs.Selected.empty() ? 0 : tabs.Selected[0]); };
+  tabs.OnChange = tabs.OnClick;
   for (const char* page : kPages)
     form.Add(ControlKind::Panel, page).Parent = "pnlLangDef";
   int labelNumber = 0;

@@ -152,8 +152,11 @@ LanguageDialog::LanguageDialog() {
     other.Selected.clear();
     ShowSlot(first + list.Selected[0]);
   };
+  // Picking a row shows its slot, whether the row was clicked or only selected.
   List1->OnClick = [this, select] { select(*List1, *List2, 0); };
   List2->OnClick = [this, select] { select(*List2, *List1, kAltButtons); };
+  List1->OnChange = List1->OnClick;
+  List2->OnChange = List2->OnClick;
   save.OnClick = [this] { Save(); };
   restore.OnClick = [this] {
     LoadLanguage(*Def);
