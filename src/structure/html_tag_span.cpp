@@ -1,6 +1,7 @@
 // Finding the HTML element around a position from the colour notes of the colouring pass.
 #include "structure/html_tag_span.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -27,7 +28,8 @@ bool Coloured(const LineRec* line, int col) {
 // other than the ">" that ends a tag.
 bool InsideMarkup(const LineRec* line, int col) {
   if (Coloured(line, col)) return true;
-  int back = col - 1;
+  // The cursor may stand past the line's end: the blanks there are not in the buffer.
+  int back = std::min(col - 1, Length(line));
   while (back >= 1 && CharAt(line, back) == ' ')
     --back;
   return back >= 1 && Coloured(line, back) && CharAt(line, back) != '>';

@@ -107,6 +107,9 @@ TEST_F(LineStore, NotesAndFlags) {
 }
 
 TEST_F(LineStore, NotesComeFromThePoolAndGoBackToIt) {
+#ifdef QV_PLAIN_ALLOC
+  GTEST_SKIP() << "the sanitizer build allocates every note on its own";
+#endif
   LineRec* line = NewLine(1);
   const LineAllocStats before = GetLineAllocStats();
   LineNote* note = PushNote(line);
