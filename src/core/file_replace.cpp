@@ -11,6 +11,7 @@
 
 #include "core/disk_calls.h"
 #include "core/message_table.h"
+#include "core/path_parts.h"
 #include "core/save_temp_files.h"
 #include "platform/dialogs.h"
 
@@ -19,18 +20,6 @@ namespace {
 constexpr int kMessageBackupLocked = 35;
 constexpr int kMessageNoBackup = 36;
 constexpr int kMessageCannotCreate = 40;
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool WriteAllTo(int fd, const char* data, size_t size) {
   size_t done = 0;

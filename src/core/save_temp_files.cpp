@@ -10,18 +10,13 @@
 #include <csignal>
 #include <string_view>
 
+#include "core/path_parts.h"
+
 namespace {
 
 constexpr std::string_view kMarker = ".qvsave-";
 constexpr std::string_view kRandomPart = "XXXXXX";
 constexpr size_t kLongestBase = 200; // leaves room for the marker and the suffixes in 255
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 // ".NAME.qvsave-": what every temporary file of a save of path starts with.
 std::string PrefixOf(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "core/line_alloc.h"
 #include "core/line_store.h"
 #include "core/message_table.h"
+#include "core/path_parts.h"
 #include "core/read_ahead.h"
 #include "core/save_temp_files.h"
 #include "core/session_options.h"
@@ -36,11 +37,6 @@ void ErrorAccessing(const std::string& name) {
 
 void PlatformError(const std::string& what, const std::string& name, int err) {
   TheDialogs().Box(BoxKind::Error, BoxButtons::Ok, what + " " + name + ": " + std::strerror(err));
-}
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The extension of the file name, with its dot; empty when there is none (a leading dot, as in
