@@ -15,4 +15,4 @@ fi
 "$here/scripts/setup.sh" "$build" "${extra[@]}"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "${QV_JOBS:-$(nproc)}" --timeout 600

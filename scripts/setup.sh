@@ -23,4 +23,4 @@ fi
 build_dir=$1
 shift
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${QV_JOBS:-$(nproc)}"
