@@ -3,6 +3,8 @@
 
 class EditWindow;
 
+// Runs the treeing engine on the window's file in mode (see TreeFile) and updates its status bar.
+void TreeWindow(EditWindow& window, char mode);
 // FD (plain): line-by-line tree; fD: untree. Both refused in tree-trim mode.
 void LineTreeCommand(EditWindow& window, bool plain);
 // AB: block-style tree; refused in tree-trim mode.

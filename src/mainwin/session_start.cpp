@@ -21,6 +21,7 @@
 #include "mainwin/main_window_state.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/session_commands.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -42,6 +43,7 @@ void StartSession(const std::string& programPath) {
   CreateChartForm();
   CreatePrintDialog();
   CreateCharPicker();
+  CreateScriptDialog();
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();

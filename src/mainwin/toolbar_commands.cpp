@@ -11,10 +11,12 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
+#include "mainwin/html_report_command.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
@@ -146,6 +148,8 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HR", HtmlReportCommand},
+    {"HJ", ScriptDialogCommand},
     {"HS", TagSpanCommand},
     {"HU", FileNameFixCommand},
     {"HT", QuickReferenceCommand},

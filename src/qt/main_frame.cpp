@@ -30,6 +30,7 @@
 #include "mainwin/open_edit_window.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -108,6 +109,7 @@ MainFrame::MainFrame(QWidget* parent)
   // The print dialog, centred on the screen.
   print_ = new FormWidget(ThePrintDialog().Window, this);
   charPicker_ = new FormWidget(TheCharPicker().Window, this);
+  script_ = new FormWidget(TheScriptDialog().Window, this);
   print_->PlaceOnScreen = [](int, int) {
     const Form& form = ThePrintDialog().Window;
     const QScreen* screen = QGuiApplication::primaryScreen();

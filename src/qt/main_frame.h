@@ -75,6 +75,7 @@ private:
   FormWidget* markers_; // the jump-to marker panel, floating over the frame
   FormWidget* print_;
   FormWidget* charPicker_;
+  FormWidget* script_;
   FormWidget* reference_;
   QTimer* pellorand_;
   QTimer* timer1_;
