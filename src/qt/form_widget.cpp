@@ -130,7 +130,7 @@ void FormWidget::Build(const Control& c) {
   case ControlKind::Memo: {
     auto* memo = new QPlainTextEdit(parent);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
-      Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
+      Act(FormAction::Kind::Set, name, QTextToCp437(memo->toPlainText()));
     });
     widget = memo;
     break;
@@ -220,7 +220,8 @@ void FormWidget::Sync() {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       if (edit->text() != Text(c.Text)) edit->setText(Text(c.Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-      if (memo->toPlainText() != Text(c.Text)) memo->setPlainText(Text(c.Text));
+      const QString text = Cp437TextToQString(c.Text);
+      if (memo->toPlainText() != text) memo->setPlainText(text);
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
       if (c.Kind == ControlKind::SpinEdit) {
         spin->setRange(c.Min, std::max(c.Min, c.Max));
