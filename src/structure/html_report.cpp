@@ -9,24 +9,11 @@
 #include "structure/html_scheme.h"
 #include "structure/report_list.h"
 #include "structure/tag_balance.h"
+#include "structure/text_lines.h"
 
 namespace {
 
 constexpr size_t kTagKeyLimit = 50;
-
-std::vector<std::string_view> TemplateLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -188,7 +175,7 @@ std::vector<std::string> BuildHtmlReport(std::string_view templateText, const Fi
                                          const HtmlPageMarks& marks, const HtmlScheme& scheme,
                                          const ReportContext& context) {
   ReportWriter writer(file, marks, scheme, context);
-  const std::vector<std::string_view> lines = TemplateLines(templateText);
+  const std::vector<std::string_view> lines = SplitTextLines(templateText);
   for (size_t n = 2; n < lines.size() && !lines[n].starts_with(".."); ++n)
     writer.Line(lines[n]);
   return std::move(writer.Out);
