@@ -43,8 +43,9 @@ const char* const kUsageText =
     "  --form NAME:ACTIONS  run ACTIONS on the form or panel NAME, which must be shown\n"
     "  --show NAME          print the form NAME's caption and visibility and its controls in form\n"
     "                       order as NAME.CONTROL.PROP=VALUE lines (caption, text, checked,\n"
-    "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
-    "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
+    "                       enabled, visible, items, selected, a memo's selection L1:C1-L2:C2,\n"
+    "                       value, hint, colour, fontcolour; Y/N for yes and no; a line break\n"
+    "                       as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
     "  --colours            print each line of the active file followed by a line \"fg:\" and\n"
     "                       one letter per character, the foreground colour it is drawn in\n"
@@ -152,10 +153,11 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.Steps.push_back(step);
       continue;
     }
-    const bool takesValue =
-        arg == "--home" || arg == "--printer" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
-        arg == "--answer" || arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
-        arg == "--clipboard-file" || arg == "--form" || arg == "--show" || arg == "--activate";
+    const bool takesValue = arg == "--home" || arg == "--printer" || arg == "--window" ||
+                            arg == "--keys" || arg == "--keys-file" || arg == "--answer" ||
+                            arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
+                            arg == "--clipboard-file" || arg == "--form" || arg == "--show" ||
+                            arg == "--activate";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;

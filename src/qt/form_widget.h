@@ -34,6 +34,8 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  // A resizable form follows the size the user gives its window.
+  void resizeEvent(QResizeEvent* event) override;
   void reject() override;
 
 private:
