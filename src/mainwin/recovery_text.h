@@ -18,6 +18,8 @@ class UndoListText {
 public:
   // The text for store, lines joined by "\n".
   const std::string& Of(const UndoStore& store);
+  // The backup files are read again next time, as something else may have touched them.
+  void Forget() { BackupRevision = Revision = UINT64_MAX; }
 
 private:
   std::string Backups; // the backup files' part, each line ending in "\n"

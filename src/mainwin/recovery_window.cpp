@@ -256,6 +256,7 @@ void ToggleRecoveryWindow(bool undo) {
     return;
   }
   ShowRecoveryView(undo);
+  State().UndoText.Forget();
   Update();
   window.Show();
 }
