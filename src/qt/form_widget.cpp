@@ -25,6 +25,20 @@ QString Text(const std::string& text) {
   return Cp437ToQString(text);
 }
 
+// A read-only memo's lines: the line breaks stay breaks, every other byte shows as its glyph.
+QString ListText(std::string_view text) {
+  QString shown;
+  for (;;) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    shown += Cp437ToQString(line);
+    if (end == std::string_view::npos) return shown;
+    shown += QChar('\n');
+    text.remove_prefix(end + 1);
+  }
+}
+
 void Colour(QWidget* widget, const Control& c) {
   if (c.Colour.empty() && c.FontColour.empty()) return;
   QPalette colours = widget->palette();
@@ -85,6 +99,7 @@ QWidget* FormWidget::Part(const std::string& name) const {
 void FormWidget::Act(FormAction::Kind kind, const std::string& control, const std::string& value) {
   if (Syncing) return;
   RunFormAction(TheForm, {kind, control, value});
+  emit Acted();
 }
 
 void FormWidget::Build(const Control& c) {
@@ -246,7 +261,9 @@ void FormWidget::Sync() {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       if (edit->text() != Text(c.Text)) edit->setText(Text(c.Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-      if (memo->toPlainText() != Text(c.Text)) memo->setPlainText(Text(c.Text));
+      // An editable memo shows every byte as its glyph, so that the user's edit gives them back.
+      const QString text = c.ReadOnly ? ListText(c.Text) : Text(c.Text);
+      if (memo->toPlainText() != text) memo->setPlainText(text);
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
       if (c.Kind == ControlKind::SpinEdit) {
         spin->setRange(c.Min, std::max(c.Min, c.Max));

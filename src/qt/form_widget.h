@@ -31,6 +31,10 @@ public:
   void FormHidden(Form& form) override;
   void FormChanged(Form& form) override;
 
+signals:
+  // The user acted on a control: what it did may reach beyond the form.
+  void Acted();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;

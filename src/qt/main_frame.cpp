@@ -124,6 +124,9 @@ MainFrame::MainFrame(QWidget* parent)
   markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
   recovery_ = new FormWidget(RecoveryWindow(), this);
   recovery_->PlaceOnScreen = markers_->PlaceOnScreen;
+  // A jump or a copy from a floating panel changes the windows as a menu pick would.
+  connect(markers_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
+  connect(recovery_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = new FormWidget(TheQuickReference().Window, this);
   reference_->PlaceOnScreen = find_->PlaceOnScreen;
