@@ -61,5 +61,6 @@ bool HeadlessPrinter::End() {
   const bool first = !Written;
   if (WriteOutput()) return true;
   if (first) std::remove(OutputFile.c_str());
+  ++JobsFailed;
   return false;
 }

@@ -75,6 +75,10 @@ private:
   FormWidget* markers_; // the jump-to marker panel, floating over the frame
   FormWidget* print_;
   FormWidget* charPicker_;
+  // The palette, RGB and special-character panels, floating over the frame.
+  FormWidget* palette_;
+  FormWidget* rgb_;
+  FormWidget* charPanel_;
   FormWidget* reference_;
   QTimer* pellorand_;
   QTimer* timer1_;
