@@ -39,7 +39,9 @@ const char* const kUsageText =
     "  --answer A           queue A for the next question or prompt: yes, no, cancel, ok, or\n"
     "                       text:VALUE (OK with VALUE entered); form:ACTIONS answers the next\n"
     "                       form shown modally with ACTIONS; a form still shown modally after\n"
-    "                       them is closed as by its Close or Cancel\n"
+    "                       them is closed as by its Close or Cancel; the font dialog takes\n"
+    "                       text:NAME,SIZE[,bold] for its OK and, before it,\n"
+    "                       apply:NAME,SIZE[,bold] for each press of its Apply\n"
     "  --form NAME:ACTIONS  run ACTIONS on the form or panel NAME, which must be shown\n"
     "  --show NAME          print the form NAME's caption and visibility and its controls in form\n"
     "                       order as NAME.CONTROL.PROP=VALUE lines (caption, text, checked,\n"
@@ -260,7 +262,8 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       }
       if (!value.starts_with("form:") && !HeadlessDialogs::IsAnswer(value)) {
         error =
-            "--answer wants yes, no, cancel, ok, text:VALUE or form:ACTIONS, not \"" + value + "\"";
+            "--answer wants yes, no, cancel, ok, text:VALUE, apply:FONT or form:ACTIONS, not \"" +
+            value + "\"";
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Answer;
