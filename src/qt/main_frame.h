@@ -76,6 +76,10 @@ private:
   FormWidget* recovery_; // the text recovery window, floating and resizable
   FormWidget* print_;
   FormWidget* charPicker_;
+  // The palette, RGB and special-character panels, floating over the frame.
+  FormWidget* palette_;
+  FormWidget* rgb_;
+  FormWidget* charPanel_;
   FormWidget* reference_;
   QTimer* pellorand_;
   QTimer* timer1_;
