@@ -58,10 +58,14 @@ const char* const kUsageText =
     "                       tree-trim mode)\n"
     "  --show chart         print the active window's structure chart: its title, then per\n"
     "                       level \"level N: left=A|B memo=TEXT right=C|D\", then the children\n"
-    "                       (\"lower: Level N: E|F\" or \"lower: none\"); --form chart: acts on\n"
+    "                       (\"lower: Level N: E|F\" or \"lower: none\"), and \"full: TEXT\" while "
+    "the\n"
+    "                       full descriptor is shown; --form chart: acts on\n"
     "                       levelN.left, levelN.memo, levelN.right and lstLowerLevs, and after\n"
     "                       NAME@rightclick the popup items Togglelistboxes1, FullDesc1,\n"
-    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME\n"
+    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME;\n"
+    "                       scrChart@drag=DX slides the chart (--state shows chartleft=,\n"
+    "                       textleft= and cols= while the chart is shown)\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
@@ -80,6 +84,8 @@ const char* const kUsageText =
     "                       for the row holding TEXT\n"
     "  NAME                 click it\n"
     "  NAME@dblclick  NAME@rightclick  NAME@enter (Enter in it)  NAME@up  NAME@down (spin arrows)\n"
+    "  NAME@drag=DX         press the left button on it, move DX pixels across (negative:\n"
+    "                       leftwards) and let go\n"
     "  NAME@select=L1:C1-L2:C2  select text in a memo or list (1-based, end column exclusive)\n"
     "  NAME@rightclick=ROW  NAME@dblclick=ROW  on a list: select ROW, then click it\n"
     "Acting on a control leaves the one that had the focus. A modal form prints\n"
@@ -152,10 +158,11 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.Steps.push_back(step);
       continue;
     }
-    const bool takesValue =
-        arg == "--home" || arg == "--printer" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
-        arg == "--answer" || arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
-        arg == "--clipboard-file" || arg == "--form" || arg == "--show" || arg == "--activate";
+    const bool takesValue = arg == "--home" || arg == "--printer" || arg == "--window" ||
+                            arg == "--keys" || arg == "--keys-file" || arg == "--answer" ||
+                            arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
+                            arg == "--clipboard-file" || arg == "--form" || arg == "--show" ||
+                            arg == "--activate";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;
