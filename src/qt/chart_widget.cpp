@@ -325,8 +325,8 @@ void ChartWidget::Sync(Form& form) {
   fullLine_->setVisible(full.Visible && form.Visible);
   fullLine_->raise();
   // The chart grows downwards; a new depth scrolls it to the bottom, where the activity is.
-  const int rows = depth + (lower.Visible ? 2 : 1);
-  const QSize size(kPanelWidth, rows * kPanelHeight - kPanelOffset + kPanelHeight);
+  const int rows = depth + (lower.Visible ? 1 : 0);
+  const QSize size(kPanelWidth, (rows + 1) * kPanelHeight - kPanelOffset);
   if (content_->size() != size) {
     content_->resize(size);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
