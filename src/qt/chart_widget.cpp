@@ -132,15 +132,6 @@ ChartWidget::ChartWidget(EditWindow& window, QWidget* parent)
 
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("ChartPopup"));
-  Form& form = ChartForm();
-  for (const Control& c : form.Controls()) {
-    if (c.Parent != "ChartPopup") continue;
-    QAction* item = popup_->addAction(Text(c.Caption));
-    item->setObjectName(QString::fromStdString(c.Name));
-    item->setCheckable(c.Kind == ControlKind::Check);
-    const std::string name = c.Name;
-    connect(item, &QAction::triggered, this, [this, name] { Act(FormAction::Kind::Click, name); });
-  }
   // A popup closed without a choice leaves the model's popup shown; the choice runs after the
   // menu has hidden, so the check waits for it.
   connect(popup_, &QMenu::aboutToHide, this, [this] {
@@ -148,7 +139,6 @@ ChartWidget::ChartWidget(EditWindow& window, QWidget* parent)
       if (Control* model = ChartForm().Find("ChartPopup")) model->Visible = false;
     });
   });
-  form.View = &Forwarder();
   hide();
 }
 
@@ -166,13 +156,28 @@ QWidget* ChartWidget::Part(const std::string& name) const {
   return it == parts_.end() ? nullptr : it->second;
 }
 
+void ChartWidget::BuildPopup(Form& form) {
+  for (const Control& c : form.Controls()) {
+    if (c.Parent != "ChartPopup") continue;
+    QAction* item = popup_->addAction(Text(c.Caption));
+    item->setObjectName(QString::fromStdString(c.Name));
+    item->setCheckable(c.Kind == ControlKind::Check);
+    const std::string name = c.Name;
+    connect(item, &QAction::triggered, this, [this, name] { Act(FormAction::Kind::Click, name); });
+  }
+}
+
 void ChartWidget::Place() {
   const bool shown = ChartShown(window_);
   if (shown) {
     const int height = std::max(parentWidget()->height() - kStatusBarHeight, 0);
     const QRect place(window_.Chart.Left, 0, window_.File.ChartWidth, height);
     if (geometry() != place) setGeometry(place);
-    if (Active() == this) Sync(ChartForm());
+    // The session's chart form exists once a chart has opened; its view hands changes on.
+    Form& form = ChartForm();
+    form.View = &Forwarder();
+    if (popup_->actions().isEmpty()) BuildPopup(form);
+    if (Active() == this) Sync(form);
   }
   setVisible(shown);
 }

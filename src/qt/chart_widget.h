@@ -40,6 +40,7 @@ protected:
 private:
   friend class ChartFormForwarder;
   void Sync(Form& form);
+  void BuildPopup(Form& form);
   void AddLevel(int n);
   QListWidget* AddList(QWidget* panel, const std::string& name);
   void Act(FormAction::Kind kind, const std::string& control, const std::string& value = {});
