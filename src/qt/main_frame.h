@@ -76,6 +76,7 @@ private:
   FormWidget* print_;
   FormWidget* charPicker_;
   FormWidget* reference_;
+  FormWidget* languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;
