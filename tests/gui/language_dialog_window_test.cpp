@@ -20,6 +20,7 @@
 
 #include "core/session_options.h"
 #include "editor/edit_window.h"
+#include "gui/framed_file.h"
 #include "mainwin/session_start.h"
 #include "qt/edit_view.h"
 #include "qt/form_widget.h"
@@ -57,14 +58,8 @@ protected:
     InstallDialogs(&qtDialogs);
     InstallClipboard(&clipboard);
     frame = std::make_unique<MainFrame>();
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    ASSERT_TRUE(frame->OpenFile(scratch.Write("a.c", "\r\n")));
-    QApplication::setActiveWindow(frame.get());
-    view = qobject_cast<EditView*>(frame->Area()->activeSubWindow()->widget());
+    view = OpenFramed(*frame, scratch.Write("a.c", "\r\n"));
     ASSERT_TRUE(view);
-    view->setFocus();
-    QApplication::processEvents();
   }
   void TearDown() override {
     frame.reset();
