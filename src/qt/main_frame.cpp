@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
@@ -26,6 +27,7 @@
 #include "mainwin/file_tabs.h"
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
@@ -50,6 +52,15 @@ namespace {
 
 constexpr int kPellorandTickMs = 300;
 constexpr int kTimer1TickMs = 50;
+
+// A dialog's place in the middle of the screen, whatever place its form asks for.
+std::function<QPoint(int, int)> CentredOnScreen(const Form& form) {
+  return [&form](int, int) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  };
+}
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -112,12 +123,7 @@ MainFrame::MainFrame(QWidget* parent)
   // The print dialog, centred on the screen.
   print_ = new FormWidget(ThePrintDialog().Window, this);
   charPicker_ = new FormWidget(TheCharPicker().Window, this);
-  print_->PlaceOnScreen = [](int, int) {
-    const Form& form = ThePrintDialog().Window;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
-    return centre - QPoint(form.Width / 2, form.Height / 2);
-  };
+  print_->PlaceOnScreen = CentredOnScreen(ThePrintDialog().Window);
   find_->PlaceOnScreen = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
@@ -138,6 +144,9 @@ MainFrame::MainFrame(QWidget* parent)
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = new FormWidget(TheQuickReference().Window, this);
   reference_->PlaceOnScreen = find_->PlaceOnScreen;
+  // The language and template dialog, centred on the screen like the print dialog.
+  languageDialog_ = new FormWidget(LanguageDialogWindow(), this);
+  languageDialog_->PlaceOnScreen = CentredOnScreen(LanguageDialogWindow());
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();

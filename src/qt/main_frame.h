@@ -81,6 +81,7 @@ private:
   FormWidget* rgb_;
   FormWidget* charPanel_;
   FormWidget* reference_;
+  FormWidget* languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;
