@@ -11,6 +11,7 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
+#include "mainwin/html_restructure_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
@@ -146,6 +147,9 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HI", RestructureHtmlCommand},
+    {"HX", UnstructureHtmlCommand},
+    {"HN", RemoveUnwantedSpacesCommand},
     {"HS", TagSpanCommand},
     {"HU", FileNameFixCommand},
     {"HT", QuickReferenceCommand},

@@ -19,7 +19,7 @@ namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
 const std::set<std::string_view> kNotBuiltYet = {
-    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
+    "CU", "cU", "cW", "HH", "HJ", "HR", "HW",
     "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
