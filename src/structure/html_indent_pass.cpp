@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kLongestJoinedLine = 254;
-constexpr size_t kMarkLength = 2; // the "<x" of a continuation line
+constexpr size_t kMarkLength = 3; // the "<x " of a continuation line
 constexpr uint8_t kHighestScriptColumn = 250;
 
 // The upper-case name of the tag a line starts with: from column from up to a blank or ">".

@@ -11,7 +11,7 @@ constexpr size_t kTagSplitWidth = 200; // a tag part this long is taken a quoted
 constexpr size_t kTagLineWidth = 215;  // a line of a long tag grows to at most about this
 constexpr size_t kOldHeaderLength = 50;
 constexpr std::string_view kScriptEndTag = "</script>";
-constexpr std::string_view kContinuationMark = "<x";
+constexpr std::string_view kContinuationMark = "<x ";
 
 std::string_view TrimRight(std::string_view text) {
   while (!text.empty() && text.back() == ' ')
@@ -48,11 +48,6 @@ size_t ClosingQuote(std::string_view text) {
   return std::string_view::npos;
 }
 
-bool IsContinuedTagLine(std::string_view text) {
-  return text.starts_with(kContinuationMark) &&
-         (text.size() == kContinuationMark.size() || text[2] == ' ' || text[2] == '>');
-}
-
 class Splitter {
 public:
   explicit Splitter(std::vector<PageLine>& out) : Out(out) {}
@@ -64,9 +59,11 @@ public:
       return;
     }
     std::string_view rest = TrimLeft(text);
-    if (Now == Mode::Tag && IsContinuedTagLine(rest)) {
-      // A piece of a long tag an earlier restructure could not join back: its mark goes.
-      rest = TrimLeft(rest.substr(kContinuationMark.size()));
+    Continued = Now == Mode::Tag && rest.starts_with(kContinuationMark);
+    if (Continued) {
+      // A piece of a long tag an earlier restructure could not join back: its mark goes, and the
+      // piece goes on the tag as it is.
+      rest.remove_prefix(kContinuationMark.size());
     } else if (Now != Mode::Comment && rest == kLongTagWarning) {
       return;
     }
@@ -129,7 +126,12 @@ private:
   size_t Tag(std::string_view text, size_t at) {
     const size_t close = text.find('>', at);
     const size_t end = close == std::string_view::npos ? text.size() : close + 1;
-    AddTagPart(text.substr(at, end - at));
+    // The tag's part on a later source line stands one blank after what came before.
+    const std::string_view part = text.substr(at, end - at);
+    if (at == 0 && !Continued && !Pending.empty() && part.front() != '>')
+      AddTagPart(" " + std::string(part));
+    else
+      AddTagPart(part);
     if (close == std::string_view::npos) return end;
     EmitPending();
     if (ScriptTag) {
@@ -185,7 +187,7 @@ private:
   }
 
   // A long tag is taken a quoted value at a time; a line that would grow too long is emitted
-  // and the tag goes on on a continuation line.
+  // and the tag goes on on a continuation line, "<x " and the pieces as they stand in the tag.
   void AddTagPart(std::string_view part) {
     while (!part.empty()) {
       size_t length = part.size();
@@ -200,21 +202,15 @@ private:
           Pending = kContinuationMark;
           PendingContinues = true;
         }
+        // Cut before the last blank or apostrophe, so that no line of the tag ends in a blank.
         if (length > kLongestPiece) {
           const size_t cut = part.substr(0, kLongestPiece).find_last_of(" '");
-          length = cut == std::string_view::npos || cut == 0 ? kLongestPiece : cut + 1;
+          length = cut == std::string_view::npos || cut == 0 ? kLongestPiece : cut;
         }
       }
-      AppendTagPiece(part.substr(0, length));
+      Pending.append(part.substr(0, length));
       part.remove_prefix(length);
     }
-  }
-
-  // Pieces of a tag stand one blank apart: the blanks of the tag's own text are that blank.
-  void AppendTagPiece(std::string_view piece) {
-    if (!Pending.empty() && piece.front() != '>' && piece.front() != ' ' && Pending.back() != ' ')
-      Pending += ' ';
-    Pending.append(piece);
   }
 
   void Emit(std::string_view text, SplitKind kind = SplitKind::Plain) {
@@ -231,6 +227,7 @@ private:
   Mode Now = Mode::Text;
   std::string Pending;
   bool PendingContinues = false; // the pending line continues a long tag
+  bool Continued = false;        // the source line continues a tag split by a restructure
   bool ScriptTag = false;        // the tag begun is a script start tag
   size_t TagFirst = 0;           // the line the tag begun will start on
   int ScriptColumn = 0;          // the script's smallest first-non-blank column so far, 0 none

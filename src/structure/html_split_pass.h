@@ -9,7 +9,7 @@
 // What a line of the split page is to the indenting pass.
 enum class SplitKind : uint8_t {
   Plain,        // a tag, a piece of text, a comment or script line
-  Continuation, // a further piece of a long tag: "<x " and the piece, joined back when it fits
+  Continuation, // further pieces of a long tag after "<x ", joined back when they fit
   ScriptStart,  // the first line of a script start tag
   ScriptEnd,    // the "</SCRIPT>" that closes a script block
 };
