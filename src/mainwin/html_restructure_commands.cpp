@@ -11,6 +11,7 @@
 #include "commands/tree_commands.h"
 #include "core/line_store.h"
 #include "core/message_table.h"
+#include "editor/build_rows.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
@@ -65,6 +66,7 @@ void ShareLines(EditWindow& window, int step) {
   const std::optional<TagMismatch> mismatch = JoinNestedTags(window.File, step);
   TreeWindow(window, 't');
   if (!mismatch) return;
+  BuildRows(window); // the rows of the new lines, for the jump to find its line on them
   GoToPosition(window, mismatch->Line, mismatch->BeginCol);
   Session.BlockRect = false;
   KeepAsBaseline();
