@@ -14,7 +14,7 @@
 #include "editor/build_rows.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
-#include "editor/repaint.h"
+#include "editor/repaint_flags.h"
 #include "editor/scroll.h"
 #include "mainwin/html_colours.h"
 #include "mainwin/kept_settings.h"
@@ -57,7 +57,7 @@ void ClearWindowBlock(const EditWindow& window) {
 void Rewritten(EditWindow& window) {
   window.FileSerial = ++MainWindow.FileSerialCounter;
   ColourHtmlWindow(window);
-  Refresh(window, true);
+  Session.RepaintFlags = kRepaintAll;
 }
 
 // Joins directly nested elements onto shared lines and trees the result; a start tag whose
