@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kLongestJoinedLine = 254;
-constexpr size_t kMarkLength = 3; // the "<x " of a continuation line
+constexpr int kMarkLength = 3; // the "<x " of a continuation line
 constexpr uint8_t kHighestScriptColumn = 250;
 
 // The upper-case name of the tag a line starts with: from column from up to a blank or ">".
@@ -69,9 +69,9 @@ std::vector<std::string> IndentHtml(std::vector<PageLine>& lines, int step) {
     PageLine& line = lines[i];
     if (line.Kind == SplitKind::Continuation && i > 0) {
       std::string& above = lines[i - 1].Text;
-      if (static_cast<int>(above.size() + line.Text.size() - kMarkLength) + indent + step <=
-          kLongestJoinedLine) {
-        above.append(line.Text, kMarkLength);
+      const int joined = static_cast<int>(above.size() + line.Text.size()) - kMarkLength;
+      if (joined + indent + step <= kLongestJoinedLine) {
+        above.append(line.Text, static_cast<size_t>(kMarkLength));
         continue;
       }
       const bool warned = above == kLongTagWarning;

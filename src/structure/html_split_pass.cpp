@@ -202,10 +202,12 @@ private:
           Pending = kContinuationMark;
           PendingContinues = true;
         }
-        // Cut before the last blank or apostrophe, so that no line of the tag ends in a blank.
+        // Cut before the last blank or apostrophe, unless that leaves nothing but blanks.
         if (length > kLongestPiece) {
           const size_t cut = part.substr(0, kLongestPiece).find_last_of(" '");
-          length = cut == std::string_view::npos || cut == 0 ? kLongestPiece : cut;
+          length = cut == std::string_view::npos || cut <= part.find_first_not_of(' ')
+                       ? kLongestPiece
+                       : cut;
         }
       }
       Pending.append(part.substr(0, length));
@@ -217,8 +219,14 @@ private:
     Out.push_back({std::string(TrimRight(text)), kind});
   }
 
+  // A tag keeps its blanks: a blank before a cut stands at the end of a tag line, and joining
+  // the tag back gives its text as it was.
   void EmitPending() {
-    Emit(Pending, PendingContinues ? SplitKind::Continuation : SplitKind::Plain);
+    const SplitKind kind = PendingContinues ? SplitKind::Continuation : SplitKind::Plain;
+    if (Now == Mode::Tag)
+      Out.push_back({std::move(Pending), kind});
+    else
+      Emit(Pending, kind);
     Pending.clear();
     PendingContinues = false;
   }
