@@ -125,7 +125,7 @@ void BM_HtmlColourFuzz(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ColourPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HtmlColourFuzz)->Arg(1)->Arg(2)->MinTime(2.0);
+BENCHMARK(BM_HtmlColourFuzz)->Arg(1)->Arg(2);
 
 int main(int argc, char** argv) {
   bench::FixtureOption = "--html";

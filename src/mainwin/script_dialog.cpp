@@ -110,6 +110,7 @@ ScriptDialog::ScriptDialog()
   Indent.Checked = true;
   EndStmt.Checked = true;
   Working.Visible = false;
+  Preview.ReadOnly = true;
   ShowPreview(false);
 
   All.OnClick = Block.OnClick = [this] { ChooseRange(); };

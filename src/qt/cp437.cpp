@@ -35,15 +35,3 @@ QString Cp437ToQString(std::string_view bytes) {
     *dst++ = QChar(kCp437[static_cast<uint8_t>(c)]);
   return out;
 }
-
-QString Cp437TextToQString(std::string_view text) {
-  QString out;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !PassesAsIs(static_cast<unsigned char>(text[i]))) continue;
-    out += Cp437ToQString(text.substr(start, i - start));
-    if (i < text.size()) out += QChar(text[i]);
-    start = i + 1;
-  }
-  return out;
-}

@@ -21,15 +21,3 @@ std::string QStringToCp437(const QString& text) {
     out += bytes.value(c.unicode(), '?');
   return out;
 }
-
-std::string QTextToCp437(const QString& text) {
-  std::string out;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !PassesAsIs(text[i].unicode())) continue;
-    out += QStringToCp437(text.mid(start, i - start));
-    if (i < text.size()) out += static_cast<char>(text[i].unicode());
-    start = i + 1;
-  }
-  return out;
-}

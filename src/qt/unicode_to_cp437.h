@@ -6,5 +6,3 @@
 
 // Characters with no code page 437 form become "?".
 std::string QStringToCp437(const QString& text);
-// The same for text of several lines, whose line breaks and NUL stay themselves.
-std::string QTextToCp437(const QString& text);
