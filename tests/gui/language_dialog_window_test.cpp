@@ -51,7 +51,7 @@ void WhenShown(std::function<bool(T*)> matches, std::function<void(T*)> step) {
 class LanguageDialogInTheFrame : public testing::Test {
 protected:
   void SetUp() override {
-    for (const char* name : {"c.sct", "c.slf"})
+    for (const char* name : {"c.sct", "c.slf", "Colours.shc", "htmchars.ssc"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
