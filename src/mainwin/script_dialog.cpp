@@ -2,6 +2,7 @@
 // and saving it to the clipboard or a new edit window.
 #include "mainwin/script_dialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <memory>
