@@ -20,6 +20,7 @@
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
@@ -30,8 +31,11 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/palette_panel.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
+#include "mainwin/recovery_window.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -127,6 +131,16 @@ MainFrame::MainFrame(QWidget* parent)
   };
   markers_ = new FormWidget(MarkerPanel(), this);
   markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  recovery_ = new FormWidget(RecoveryWindow(), this);
+  recovery_->PlaceOnScreen = markers_->PlaceOnScreen;
+  // A jump or a copy from a floating panel changes the windows as a menu pick would.
+  connect(markers_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
+  connect(recovery_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
+  palette_ = new FormWidget(ThePalettePanel().Window, this);
+  rgb_ = new FormWidget(TheRgbPanel().Window, this);
+  charPanel_ = new FormWidget(TheCharPanel().Window, this);
+  for (FormWidget* panel : {palette_, rgb_, charPanel_})
+    panel->PlaceOnScreen = markers_->PlaceOnScreen;
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = new FormWidget(TheQuickReference().Window, this);
   reference_->PlaceOnScreen = find_->PlaceOnScreen;
@@ -280,6 +294,7 @@ void MainFrame::Sync() {
   ShowToolbarForFiles(editing);
   if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
   toolbar_->Refresh();
+  RefreshRecoveryWindow();
   const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (!editing && timer1_->isActive()) timer1_->stop();
