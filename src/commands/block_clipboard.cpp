@@ -43,8 +43,12 @@ bool CopyBlock(EditWindow& window) {
 }
 
 void PasteText(EditWindow& window, std::string_view text) {
+  PasteRows(window, SplitClipboardText(text));
+}
+
+void PasteRows(EditWindow& window, std::vector<std::string> lines) {
   BlockRows rows;
-  rows.Rows = SplitClipboardText(text);
+  rows.Rows = std::move(lines);
   rows.Rect = Session.BlockRect || rows.Rows.size() == 1;
   if (rows.Rect) {
     for (const std::string& row : rows.Rows)
@@ -61,6 +65,11 @@ void PasteText(EditWindow& window, std::string_view text) {
   if (replaced && !FitsAtCursor(window, rows)) return;
   // The paste undoes together with the block it replaced.
   LayDownAtCursor(window, rows, replaced ? "Block Paste.." : "Paste");
+}
+
+void CopyRowsToCursor(EditWindow& window, std::vector<std::string> lines) {
+  if (RefusedInTrim(window)) return;
+  PasteRows(window, std::move(lines));
 }
 
 void CopyCommand(EditWindow& window, bool) {

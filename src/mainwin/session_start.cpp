@@ -17,9 +17,10 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/language_dialog.h"
-#include "mainwin/print_dialog.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/marker_panel.h"
+#include "mainwin/print_dialog.h"
+#include "mainwin/recovery_window.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
@@ -45,6 +46,8 @@ void StartSession(const std::string& programPath) {
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();
+  CreateRecoveryWindow();
+  InstallRecoveryCommands();
   InstallTemplateCommands();
   InstallLanguageDialogCommands();
 }

@@ -84,6 +84,7 @@ FormActionResult SetControl(Form& form, Control& c, const std::string& value) {
   case ControlKind::Edit:
   case ControlKind::Combo:
   case ControlKind::Memo:
+    if (c.ReadOnly) return {FormActionStatus::Refused, c.Name + " is read-only"};
     form.Focus(c);
     if (c.Text != value) {
       c.Text = value;
@@ -136,7 +137,8 @@ FormActionResult Spin(Form& form, Control& c, bool up) {
     return Bad(c.Name + " has no spin arrows");
   form.Focus(c);
   if (c.Kind == ControlKind::SpinEdit) {
-    const int number = std::clamp(c.Value + (up ? 1 : -1), c.Min, std::max(c.Min, c.Max));
+    const int step = std::max(c.Step, 1);
+    const int number = std::clamp(c.Value + (up ? step : -step), c.Min, std::max(c.Min, c.Max));
     if (number != c.Value) {
       c.Value = number;
       Control::Fire(c.OnChange);
@@ -197,6 +199,7 @@ FormActionResult RunOne(Form& form, const FormAction& action) {
     ParseSelection(action.Value, selection);
     form.Focus(c);
     c.Selection = selection;
+    Control::Fire(c.OnChange);
     return {};
   }
   }

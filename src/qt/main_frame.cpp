@@ -30,6 +30,7 @@
 #include "mainwin/open_edit_window.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
+#include "mainwin/recovery_window.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -121,6 +122,11 @@ MainFrame::MainFrame(QWidget* parent)
   };
   markers_ = new FormWidget(MarkerPanel(), this);
   markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  recovery_ = new FormWidget(RecoveryWindow(), this);
+  recovery_->PlaceOnScreen = markers_->PlaceOnScreen;
+  // A jump or a copy from a floating panel changes the windows as a menu pick would.
+  connect(markers_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
+  connect(recovery_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = new FormWidget(TheQuickReference().Window, this);
   reference_->PlaceOnScreen = find_->PlaceOnScreen;
@@ -271,6 +277,7 @@ void MainFrame::Sync() {
   ShowToolbarForFiles(editing);
   if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
   toolbar_->Refresh();
+  RefreshRecoveryWindow();
   const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (!editing && timer1_->isActive()) timer1_->stop();

@@ -72,7 +72,8 @@ private:
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
   FormWidget* find_;
-  FormWidget* markers_; // the jump-to marker panel, floating over the frame
+  FormWidget* markers_;  // the jump-to marker panel, floating over the frame
+  FormWidget* recovery_; // the text recovery window, floating and resizable
   FormWidget* print_;
   FormWidget* charPicker_;
   FormWidget* reference_;

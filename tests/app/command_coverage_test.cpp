@@ -18,13 +18,13 @@
 namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
-const std::set<std::string_view> kNotBuiltYet = {
-    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
-    "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
+const std::set<std::string_view> kNotBuiltYet = {"cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
+                                                 "OA", "OB", "OC", "OD", "OE", "OT", "OX"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
-                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU", "CP"};
+                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU", "CP",
+                                                "CU", "cU", "RU", "RO", "RS", "RC", "RD", "RQ"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {
