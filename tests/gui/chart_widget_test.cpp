@@ -168,6 +168,18 @@ TEST_F(ChartOnScreenTest, OpensBesideTheTextNavigatesExpandsCollapsesAndCloses) 
   EXPECT_EQ(Items(left), QStringList({"1 decriptors to the left"}));
   EXPECT_LE(left->height(), 40);
 
+  // A drag on a panel's background slides the chart and the text with it.
+  QWidget* panel = Part<QWidget>("level2");
+  const int chartRight = chart->geometry().right();
+  QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(150, 8));
+  QTest::mouseMove(panel, QPoint(50, 8));
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(50, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(window.Chart.Left, -100);
+  EXPECT_EQ(chart->geometry().right(), chartRight - 100);
+  EXPECT_EQ(window.File.TextLeft, chart->geometry().right() + 1 + 12);
+  EXPECT_EQ(window.Screen.CrossHorizontal.X, window.File.TextLeft - 12);
+
   PopupItem(Part<QPlainTextEdit>("level1.memo")->viewport(), "CloseChart1");
   EXPECT_FALSE(chart->isVisible());
   EXPECT_EQ(window.File.TrimLevel, 0);
