@@ -161,6 +161,8 @@ TEST_F(ChartOnScreenTest, OpensBesideTheTextNavigatesExpandsCollapsesAndCloses) 
   EXPECT_TRUE(Part<QWidget>("level4")->isVisible());
   EXPECT_EQ(Part<QPlainTextEdit>("level4.memo")->toPlainText(), "else:");
   EXPECT_EQ(Items(Part<QListWidget>("level4.left")), QStringList({"if line:"}));
+  EXPECT_TRUE(right->selectedItems().isEmpty()) << "the sibling's list is no longer highlighted";
+  EXPECT_EQ(right->palette().color(QPalette::Base), QColor(Qt::lightGray));
 
   // The popup at a list collapses it to its one count entry.
   auto* left = Part<QListWidget>("level1.left");
