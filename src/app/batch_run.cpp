@@ -271,6 +271,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
     }
   }
   if (FailedSaveCount() != failedSaves) allRan = false;
+  // So does a print job whose pages could not be written.
+  if (printer.JobsFailed > 0) allRan = false;
   if (!badUsage && options->SaveOptions && !SaveOptionsFile()) allRan = false;
   EndSession();
   out.flush();

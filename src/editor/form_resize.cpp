@@ -103,21 +103,29 @@ void FollowTabLine(EditWindow& window) {
                            : std::string();
 }
 
+void StoreGroupFont(const EditWindow& window, const WindowFont& font) {
+  const DisplayGroup group = DisplayGroupOf(window.WindowKind);
+  Session.FontGroups[group] = {font.Name, font.Size, font.Bold};
+  ScreenAttr& attr = Session.KindAttr[group];
+  attr.FontName = font.Name;
+  attr.FontSize = font.Size;
+  attr.Bold = font.Bold ? 'Y' : 'N';
+}
+
 void FontFix(EditWindow& window, const WindowFont& font) {
+  const WindowScreen& screen = window.Screen;
+  if (font.Name != screen.FontName || font.Size != screen.FontSize || font.Bold != screen.Bold)
+    StoreGroupFont(window, font);
+  ApplyFont(window, font);
+}
+
+void ApplyFont(EditWindow& window, const WindowFont& font) {
   WindowScreen& screen = window.Screen;
-  const bool changed =
-      font.Name != screen.FontName || font.Size != screen.FontSize || font.Bold != screen.Bold;
-  if (changed) {
+  if (font.Name != screen.FontName || font.Size != screen.FontSize || font.Bold != screen.Bold) {
     DropCaret(window);
     screen.FontName = font.Name;
     screen.FontSize = font.Size;
     screen.Bold = font.Bold;
-    const DisplayGroup group = DisplayGroupOf(window.WindowKind);
-    Session.FontGroups[group] = {font.Name, font.Size, font.Bold};
-    ScreenAttr& attr = Session.KindAttr[group];
-    attr.FontName = font.Name;
-    attr.FontSize = font.Size;
-    attr.Bold = font.Bold ? 'Y' : 'N';
   }
   screen.FontHeight = std::max(font.Height, 1);
   ComputeLineHeight(window);
