@@ -44,13 +44,16 @@ bool CopyBlock(EditWindow& window) {
 }
 
 void PasteText(EditWindow& window, std::string_view text) {
-  const std::vector<std::string> split = SplitClipboardText(text);
+  PasteRows(window, SplitClipboardText(text));
+}
+
+void PasteRows(EditWindow& window, std::vector<std::string> lines) {
   BlockRows rows;
-  rows.Rect = Session.BlockRect || split.size() == 1;
+  rows.Rect = Session.BlockRect || lines.size() == 1;
   if (rows.Rect)
-    for (const std::string& row : split)
+    for (const std::string& row : lines)
       rows.Width = std::max(rows.Width, static_cast<int>(row.size()));
-  for (const std::string& row : split) {
+  for (const std::string& row : lines) {
     rows.Text += row;
     if (rows.Rect)
       rows.Text.resize(rows.Text.size() + static_cast<size_t>(rows.Width) - row.size(), ' ');
@@ -65,6 +68,11 @@ void PasteText(EditWindow& window, std::string_view text) {
   if (replaced && !FitsAtCursor(window, rows)) return;
   // The paste undoes together with the block it replaced.
   LayDownAtCursor(window, rows, replaced ? "Block Paste.." : "Paste");
+}
+
+void CopyRowsToCursor(EditWindow& window, std::vector<std::string> lines) {
+  if (RefusedInTrim(window)) return;
+  PasteRows(window, std::move(lines));
 }
 
 void CopyCommand(EditWindow& window, bool) {
