@@ -67,6 +67,7 @@ struct Control {
   std::function<void()> OnEnterKey;
   std::function<void()> OnUp;
   std::function<void()> OnDown;
+  std::function<void(int)> OnDrag; // a left-button drag across it, by that many pixels
 
   // Whether the control can hold the keyboard focus.
   bool Focusable() const;

@@ -173,6 +173,17 @@ FormActionResult RunOne(Form& form, const FormAction& action) {
     Control::Fire(action.What == FormAction::Kind::DblClick ? c.OnDblClick : c.OnRightClick);
     return {};
   }
+  case FormAction::Kind::Drag: {
+    int pixels = 0;
+    const std::string& value = action.Value;
+    const char* first = value.data() + (value.starts_with('+') ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, value.data() + value.size(), pixels);
+    if (error != std::errc() || end != value.data() + value.size())
+      return Bad("a drag needs a number of pixels: \"" + value + "\"");
+    if (!c.OnDrag) return Bad(c.Name + " cannot be dragged");
+    c.OnDrag(pixels);
+    return {};
+  }
   case FormAction::Kind::Enter:
     if (!c.Focusable()) return Bad(c.Name + " takes no keys");
     form.Focus(c);
@@ -231,7 +242,8 @@ bool ParseFormActions(std::string_view text, std::vector<FormAction>& actions, s
         action.What = FormAction::Kind::Select;
         action.Value = event.substr(7);
       } else if (!onRow("rightclick", FormAction::Kind::RightClick) &&
-                 !onRow("dblclick", FormAction::Kind::DblClick)) {
+                 !onRow("dblclick", FormAction::Kind::DblClick) &&
+                 !onRow("drag", FormAction::Kind::Drag)) {
         error = "unknown form action \"" + part + "\"";
         return false;
       }

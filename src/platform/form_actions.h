@@ -16,11 +16,13 @@ class Form;
 //   NAME         clicks it
 //   NAME@dblclick, NAME@rightclick, NAME@enter (Enter in it), NAME@up, NAME@down (spin arrows)
 //   NAME@dblclick=ROW, NAME@rightclick=ROW  on a list: selects ROW (as NAME=ROW) and clicks it
+//   NAME@drag=DX  presses the left button on it, moves DX pixels across (negative: leftwards)
+//                and lets go
 //   NAME@select=L1:C1-L2:C2  selects text in a memo or list (1-based, the end column exclusive;
 //                its change event runs)
 // Acting on a control moves the focus to it, so the control that had it runs its exit event.
 struct FormAction {
-  enum class Kind { Set, Click, DblClick, RightClick, Enter, Up, Down, Select };
+  enum class Kind { Set, Click, DblClick, RightClick, Enter, Up, Down, Select, Drag };
   Kind What = Kind::Click;
   std::string Control;
   std::string Value;

@@ -216,6 +216,9 @@ void FormWidget::Build(const Control& c) {
       auto* panel = new QLabel(parent);
       panel->setAlignment(Qt::AlignCenter);
       panel->setFrameShape(QFrame::Panel);
+      // A panel covers what lies below it, as the language dialog's detail pages cover its
+      // templates.
+      panel->setAutoFillBackground(true);
       widget = panel;
     }
     break;

@@ -76,7 +76,12 @@ private:
   FormWidget* recovery_; // the text recovery window, floating and resizable
   FormWidget* print_;
   FormWidget* charPicker_;
+  // The palette, RGB and special-character panels, floating over the frame.
+  FormWidget* palette_;
+  FormWidget* rgb_;
+  FormWidget* charPanel_;
   FormWidget* reference_;
+  FormWidget* languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

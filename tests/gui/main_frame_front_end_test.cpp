@@ -20,6 +20,7 @@ namespace {
 class MainFrameFrontEnd : public testing::Test {
 protected:
   void SetUp() override {
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
   }
