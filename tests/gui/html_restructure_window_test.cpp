@@ -29,6 +29,7 @@ protected:
     // The page is an HTML file by its language definition, and coloured from the reference file.
     for (const char* name : {"htm.slf", "htm.srf"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     frame = std::make_unique<MainFrame>();
     frame->show();
