@@ -159,15 +159,16 @@ void FormWidget::Build(const Control& c) {
   case ControlKind::Memo: {
     auto* memo = new QPlainTextEdit(parent);
     if (c.ReadOnly) {
+      // A list of lines: the model follows what the user selects in it.
       memo->setReadOnly(true);
       memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+      connect(memo, &QPlainTextEdit::selectionChanged, this,
+              [this, name, memo] { Act(FormAction::Kind::Select, name, SelectionOf(*memo)); });
     } else {
       connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
         Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
       });
     }
-    connect(memo, &QPlainTextEdit::selectionChanged, this,
-            [this, name, memo] { Act(FormAction::Kind::Select, name, SelectionOf(*memo)); });
     widget = memo;
     break;
   }

@@ -53,6 +53,8 @@ protected:
   void SetUp() override {
     for (const char* name : {"c.sct", "c.slf"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
+    // The real dialogs would stop at a warning about a missing lookup table.
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
     InstallDialogs(&qtDialogs);
