@@ -159,16 +159,20 @@ void FormWidget::Build(const Control& c) {
   case ControlKind::Memo: {
     auto* memo = new QPlainTextEdit(parent);
     if (c.ReadOnly) {
-      // A list of lines: the model follows what the user selects in it.
       memo->setReadOnly(true);
       memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-      connect(memo, &QPlainTextEdit::selectionChanged, this,
-              [this, name, memo] { Act(FormAction::Kind::Select, name, SelectionOf(*memo)); });
     } else {
       connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
         Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
       });
     }
+    // Typing over a selection changes the selection before the text: the model, told of the
+    // selection then, would show its old text again and the typed character would be lost.
+    connect(memo, &QPlainTextEdit::selectionChanged, this, [this, name, memo] {
+      const Control* c = TheForm.Find(name);
+      if (c && !c->ReadOnly && memo->toPlainText() != Text(c->Text)) return;
+      Act(FormAction::Kind::Select, name, SelectionOf(*memo));
+    });
     widget = memo;
     break;
   }
