@@ -6,6 +6,7 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "mainwin/browser_launch.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
@@ -13,9 +14,10 @@
 #include "mainwin/html_colours.h"
 #include "mainwin/html_restructure_commands.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/quick_reference.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
@@ -139,6 +141,8 @@ constexpr Binding kBindings[] = {
     {"aW", PrintMainImageCommand},
     {"AP", PrintActiveFileCommand},
     {"aC", CharPickerCommand},
+    {"HH", [](EditWindow&, bool) { ToggleRgbPanel(); }},
+    {"HW", [](EditWindow&, bool) { ToggleCharPanel(); }},
     {"cP", PrintBlockCommand},
     {"CP", PrintSetupCommand},
     {"hB", LaunchBrowserCommand},

@@ -19,6 +19,7 @@ namespace {
 class MainFrameTest : public testing::Test {
 protected:
   void SetUp() override {
+    scratch.CopyLookupTables();
     StartSession((folder / "quorvane").string());
     // A chosen browser, so that the first timer tick asks for none.
     Session.BrowserCommand = "/bin/sh **";
