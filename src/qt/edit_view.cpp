@@ -35,6 +35,7 @@
 #include "mainwin/open_edit_window.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
+#include "qt/kept_groove_scroll_bar.h"
 #include "qt/key_map.h"
 #include "qt/status_bar_widget.h"
 
@@ -76,7 +77,7 @@ EditView::EditView(EditWindow& window, QWidget* parent)
   vPanel_ = new QWidget(this);
   vPanel_->setAutoFillBackground(true);
   vPanel_->setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
-  vScroll_ = new QScrollBar(Qt::Vertical, vPanel_);
+  vScroll_ = new KeptGrooveScrollBar(Qt::Vertical, vPanel_);
   vScroll_->setFocusPolicy(Qt::NoFocus);
   connect(vScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
     VerticalScroll(window_, ActionOf(action), vScroll_->sliderPosition(), ShiftHeld());

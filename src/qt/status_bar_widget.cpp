@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "editor/window_screen.h"
 #include "mainwin/toolbar.h"
+#include "qt/kept_groove_scroll_bar.h"
 #include "qt/tree_trim_panel_widget.h"
 
 namespace {
@@ -71,10 +72,9 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   timeout_ =
       AddLabel(QStringLiteral("Saved"), {QStringLiteral("Unsaved"), QStringLiteral("888 min")});
   encoding_ = AddLabel(QStringLiteral("UTF-8"), {QStringLiteral("UTF-8")});
-  hScroll_ = new QScrollBar(Qt::Horizontal, this);
+  hScroll_ = new KeptGrooveScrollBar(Qt::Horizontal, this);
   hScroll_->setRange(1, 255);
   hScroll_->setFocusPolicy(Qt::NoFocus);
-  hScroll_->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QLabel* StatusBarWidget::AddLabel(const QString& text, const QStringList& widest) {

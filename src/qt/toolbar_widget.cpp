@@ -216,22 +216,12 @@ void ToolbarWidget::Refresh() {
   assistButton_->setText(Text(t.AssistButtonCaption));
   PlaceEndButtons();
 
+  // Setting the raise style repaints a button even when it stays as it was.
   for (std::string_view name : FlatSpeedButtons())
-    if (auto* button = qobject_cast<QToolButton*>(Control(std::string(name))))
+    if (auto* button = qobject_cast<QToolButton*>(Control(std::string(name)));
+        button && button->autoRaise() != t.FlatButtons)
       button->setAutoRaise(t.FlatButtons);
-  for (const auto& [widget, control] : byWidget_) {
-    auto* shown = static_cast<QWidget*>(widget);
-    shown->setToolTip(t.Hints ? Text(control->Hint) : QString());
-  }
-  // The floating panel's own hints follow the same setting.
-  const std::pair<QWidget*, const char*> panelHints[] = {
-      {float_, "Left-button drag to required location"},
-      {dragLeft_, "Left-button drag to required location"},
-      {dragRight_, "Left-button drag to required location"},
-      {fixedButton_,
-       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"}};
-  for (const auto& [widget, hint] : panelHints)
-    widget->setToolTip(t.Hints ? QString::fromLatin1(hint) : QString());
+  if (hintsShown_ != t.Hints) ShowHints(t.Hints);
   const std::pair<const char*, bool> checks[] = {{"chkAKRectBlk", Session.BlockRect},
                                                  {"chkJAAutoMode", t.AutoSelect},
                                                  {"chkTZTBarZoomToggle", t.FlatButtons},
@@ -254,10 +244,30 @@ void ToolbarWidget::Refresh() {
     }
   }
 
-  developers_->clear();
-  for (const std::string& name : Session.DeveloperList)
-    developers_->addItem(QString::fromLatin1(name));
-  developers_->setCurrentIndex(DeveloperBox.Shown);
+  // Filling the list again repaints it: only a changed list is filled.
+  if (shownDevelopers_ != Session.DeveloperList) {
+    shownDevelopers_ = Session.DeveloperList;
+    developers_->clear();
+    for (const std::string& name : Session.DeveloperList)
+      developers_->addItem(QString::fromLatin1(name));
+  }
+  if (developers_->currentIndex() != DeveloperBox.Shown)
+    developers_->setCurrentIndex(DeveloperBox.Shown);
+}
+
+void ToolbarWidget::ShowHints(bool shown) {
+  hintsShown_ = shown;
+  for (const auto& [widget, control] : byWidget_)
+    static_cast<QWidget*>(widget)->setToolTip(shown ? Text(control->Hint) : QString());
+  // The floating panel's own hints follow the same setting.
+  const std::pair<QWidget*, const char*> panelHints[] = {
+      {float_, "Left-button drag to required location"},
+      {dragLeft_, "Left-button drag to required location"},
+      {dragRight_, "Left-button drag to required location"},
+      {fixedButton_,
+       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"}};
+  for (const auto& [widget, hint] : panelHints)
+    widget->setToolTip(shown ? QString::fromLatin1(hint) : QString());
 }
 
 void ToolbarWidget::PlaceEndButtons() {

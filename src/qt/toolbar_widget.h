@@ -4,8 +4,10 @@
 #include <QFrame>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -39,6 +41,8 @@ protected:
 
 private:
   void PlaceEndButtons();
+  // Every control's hint, or none.
+  void ShowHints(bool shown);
   // A section's controls side by side, check boxes two to a column; sized to hold them.
   QWidget* AddSection(QWidget* parent, std::span<const ToolbarControl> controls);
   QWidget* left_;
@@ -56,4 +60,7 @@ private:
   QComboBox* developers_;
   std::map<std::string, QWidget*> controls_;
   std::map<QObject*, const ToolbarControl*> byWidget_;
+  // What the hints and the developer list show, so that only changes reach the widgets.
+  std::optional<bool> hintsShown_;
+  std::vector<std::string> shownDevelopers_;
 };
