@@ -112,8 +112,12 @@ EditView::EditView(EditWindow& window, QWidget* parent)
   });
 
   tabLine_ = new QLabel(this);
+  // Palette colours rather than a style sheet, which would bring in a style of its own.
   tabLine_->setAutoFillBackground(true);
-  tabLine_->setStyleSheet(QStringLiteral("background: #800000; color: #ffff00;"));
+  QPalette tabLineColours = tabLine_->palette();
+  tabLineColours.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
+  tabLineColours.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+  tabLine_->setPalette(tabLineColours);
   tabLine_->hide();
 
   crossV_ = new QFrame(this);

@@ -36,7 +36,7 @@
 #include "qt/child_layout.h"
 #include "qt/edit_child.h"
 #include "qt/edit_view.h"
-#include "qt/form_widget.h"
+#include "qt/form_on_demand.h"
 #include "qt/key_map.h"
 #include "qt/menu_bar.h"
 #include "qt/start_picture.h"
@@ -103,27 +103,25 @@ MainFrame::MainFrame(QWidget* parent)
     pellorandTicks_ = 0;
     Sync();
   });
-  // The find/replace dialog, made once; its place follows the hit in the active edit window.
-  find_ = new FormWidget(TheFindDialog().Window, this);
-  // The print dialog, centred on the screen.
-  print_ = new FormWidget(ThePrintDialog().Window, this);
-  charPicker_ = new FormWidget(TheCharPicker().Window, this);
-  print_->PlaceOnScreen = [](int, int) {
-    const Form& form = ThePrintDialog().Window;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
-    return centre - QPoint(form.Width / 2, form.Height / 2);
-  };
-  find_->PlaceOnScreen = [this](int left, int top) {
+  // The find/replace dialog; its place follows the hit in the active edit window.
+  const auto nearActiveWindow = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
     return view->mapToGlobal(QPoint(left, top));
   };
-  markers_ = new FormWidget(MarkerPanel(), this);
-  markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  find_ = std::make_unique<FormOnDemand>(TheFindDialog().Window, this, nearActiveWindow);
+  // The print dialog, centred on the screen.
+  print_ = std::make_unique<FormOnDemand>(ThePrintDialog().Window, this, [](int, int) {
+    const Form& form = ThePrintDialog().Window;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  });
+  charPicker_ = std::make_unique<FormOnDemand>(TheCharPicker().Window, this);
+  markers_ = std::make_unique<FormOnDemand>(
+      MarkerPanel(), this, [this](int left, int top) { return mapToGlobal(QPoint(left, top)); });
   // The quick reference window opens beside the caret of the active edit window.
-  reference_ = new FormWidget(TheQuickReference().Window, this);
-  reference_->PlaceOnScreen = find_->PlaceOnScreen;
+  reference_ = std::make_unique<FormOnDemand>(TheQuickReference().Window, this, nearActiveWindow);
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -140,14 +141,14 @@ QWidget* ToolbarWidget::AddSection(QWidget* parent, std::span<const ToolbarContr
       widget = box;
     } else {
       auto* button = new QToolButton(section);
-      const QIcon icon = ToolbarIcon(control.Name);
-      if (icon.isNull()) {
+      if (!HasToolbarIcon(control.Name)) {
         button->setText(Text(control.Caption));
         button->resize(std::max(button->sizeHint().width(), 20), kButtonSize);
       } else {
-        button->setIcon(icon);
+        // The picture itself comes after the window's first picture (see event()).
         button->setIconSize(QSize(kIconSize, kIconSize));
         button->resize(kButtonSize, kButtonSize);
+        iconsToLoad_.push_back(button);
       }
       button->installEventFilter(this);
       const std::string code(control.Code);
@@ -278,6 +279,25 @@ void ToolbarWidget::PlaceEndButtons() {
   StackButtons(floatButton_, assistButton_, x);
 }
 
+bool ToolbarWidget::event(QEvent* event) {
+  // Reading the pictures loads an image plugin and draws every one: the first picture of the
+  // window goes out without them, and they follow as soon as the event loop is back.
+  if (event->type() == QEvent::Paint) QueueIcons();
+  return QWidget::event(event);
+}
+
+void ToolbarWidget::QueueIcons() {
+  if (iconsToLoad_.empty() || iconsQueued_) return;
+  iconsQueued_ = true;
+  QTimer::singleShot(0, this, &ToolbarWidget::LoadIcons);
+}
+
+void ToolbarWidget::LoadIcons() {
+  for (QToolButton* button : iconsToLoad_)
+    button->setIcon(ToolbarIcon(button->objectName().toStdString()));
+  iconsToLoad_.clear();
+}
+
 void ToolbarWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceEndButtons();
@@ -285,6 +305,7 @@ void ToolbarWidget::resizeEvent(QResizeEvent* event) {
 
 bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && watched == float_) QueueIcons();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = mouse->position().toPoint();

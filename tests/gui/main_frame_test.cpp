@@ -98,8 +98,10 @@ TEST_F(MainFrameTest, TypedKeyLeavesTheToolbarAndTheMenusAsTheyAre) {
   ASSERT_TRUE(frame.OpenFile(Write("a.txt", "alpha\r\nbeta\r\n")));
   QWidget* view = frame.Area()->activeSubWindow()->widget();
   view->setFocus();
+  // The first key, and the toolbar's pictures after the first picture, are behind us.
   QTest::keyClick(view, Qt::Key_X);
   QTest::qWait(0);
+  QApplication::processEvents();
   auto* toolbar = frame.findChild<ToolbarWidget*>();
   ASSERT_TRUE(toolbar);
   PaintedWidgets spy;
