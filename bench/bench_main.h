@@ -25,6 +25,8 @@ namespace bench {
 
 // The fixture: --fixture=FILE, else QV_BENCH_FIXTURE, else bench/gen_fixture.py's output.
 inline std::string FixturePath;
+// Given to the generator when the fixture is generated ("--html" for the HTML page).
+inline std::string FixtureOption;
 // A scratch folder of this process, removed at the end.
 inline std::filesystem::path WorkFolder;
 
@@ -62,7 +64,7 @@ inline int Main(
   std::filesystem::create_directories(WorkFolder);
   if (FixturePath.empty()) {
     FixturePath = (WorkFolder / "fixture.txt").string();
-    if (!GenerateFixture(FixturePath)) {
+    if (!GenerateFixture(FixturePath, FixtureOption)) {
       std::fprintf(stderr, "cannot generate the fixture with bench/gen_fixture.py\n");
       return 1;
     }

@@ -3,10 +3,15 @@
 nested indentation, code lines of 20 to 120 characters, comment lines and blank lines.
 
     bench/gen_fixture.py [--utf8] OUTPUT [LINES]
+    bench/gen_fixture.py --html OUTPUT [BYTES]
 
 With --utf8 the same lines are written in UTF-8 with accented words among the others and the
 indentation of the nested lines drawn as a tree (the box-drawing characters U+2502, U+251C, U+2514
 and U+2500), every character one that code page 437 has.
+
+With --html it writes an HTML page of about BYTES (default 1 MB) as a page generator or a minifier
+leaves it: long unindented lines of up to 250 characters, broken only between tags or at blanks,
+holding nested tables, lists, paragraphs with inline tags, comments, scripts and event attributes.
 
 The text is the same on every run (a fixed seed), so figures from different runs compare.
 """
@@ -54,8 +59,110 @@ def decorate(rng, line, depth):
     return line[:120].rstrip()
 
 
+def html_paragraph(rng):
+    """A paragraph of words with inline tags."""
+    out = []
+    for _ in range(rng.randint(12, 40)):
+        word = rng.choice(WORDS)
+        r = rng.random()
+        if r < 0.06:
+            word = "<b>" + word + "</b>"
+        elif r < 0.10:
+            word = "<em>" + word + "</em>"
+        elif r < 0.13:
+            word = '<a href="page' + str(rng.randrange(50)) + '.html#' + rng.choice(WORDS) + '">' + word + "</a>"
+        elif r < 0.15:
+            word = '<span class="' + rng.choice(WORDS) + '">' + word + "</span>"
+        elif r < 0.16:
+            word = "<code>" + word + "()</code>"
+        out.append(word)
+    return "<p>" + " ".join(out) + ".</p>"
+
+
+def html_script(rng, n):
+    """A script block with nested braces, as pages carry them."""
+    name = rng.choice(WORDS)
+    body = ["function " + name + str(n) + "(e) {", "var " + rng.choice(WORDS) + " = 0;"]
+    for _ in range(rng.randint(1, 4)):
+        body.append("for (var i = 0; i < " + rng.choice(WORDS) + ".length; i++) {")
+        body.append("if (" + rng.choice(WORDS) + "[i] > " + str(rng.randrange(99)) + ") { " + rng.choice(WORDS) + "++; }")
+        body.append("}")
+    body.append("return " + rng.choice(WORDS) + ";")
+    body.append("}")
+    return '<script type="text/javascript">' + " ".join(body) + "</script>"
+
+
+def html_block(rng, depth, n):
+    """One block of the body: a table, a list, a comment, a script, a form or paragraphs."""
+    r = rng.random()
+    if r < 0.22 and depth < 4:
+        rows = []
+        for _ in range(rng.randint(2, 5)):
+            cells = []
+            for _ in range(rng.randint(2, 4)):
+                inner = html_block(rng, depth + 1, n) if rng.random() < 0.25 else rng.choice(WORDS) + " " + str(rng.randrange(1000))
+                cells.append('<td class="' + rng.choice(WORDS) + '">' + inner + "</td>")
+            rows.append("<tr>" + "".join(cells) + "</tr>")
+        return '<table border="1" width="100%" id="t' + str(n) + '">' + "".join(rows) + "</table>"
+    if r < 0.40:
+        items = []
+        for _ in range(rng.randint(2, 6)):
+            inner = html_block(rng, depth + 1, n) if depth < 4 and rng.random() < 0.2 else html_paragraph(rng)[3:-4]
+            items.append("<li>" + inner + "</li>")
+        tag = rng.choice(["ul", "ol"])
+        return "<" + tag + ">" + "".join(items) + "</" + tag + ">"
+    if r < 0.47:
+        return "<!-- " + " ".join(rng.choice(WORDS) for _ in range(rng.randint(3, 12))) + " -->"
+    if r < 0.53:
+        return html_script(rng, n)
+    if r < 0.62:
+        word = rng.choice(WORDS)
+        return ('<form name="f' + str(n) + '" action="submit.cgi" method="post" onsubmit="return check' + str(n) + '(this)">'
+                '<input type="text" name="' + word + '" size="20" onchange="update(this.value)">'
+                '<input type="button" value="Go" onclick="' + word + '(' + str(rng.randrange(9)) + ');">'
+                '<img src="img/' + word + '.gif" alt="' + word + '" width="16" height="16" onmouseover="hi(this)"></form>')
+    if r < 0.70:
+        return '<div id="d' + str(n) + '" class="' + rng.choice(WORDS) + '"><h2>' + rng.choice(WORDS).title() + "</h2>" + html_paragraph(rng) + "</div>"
+    return html_paragraph(rng)
+
+
+def html_lines(text, width):
+    """Breaks text into lines of at most width characters, between tags or at blanks only."""
+    lines = []
+    while len(text) > width:
+        cut = max(text.rfind("><", 0, width) + 1, text.rfind(" ", 0, width))
+        if cut <= 0:
+            cut = width
+        lines.append(text[:cut].rstrip())
+        text = text[cut:].lstrip()
+    lines.append(text)
+    return lines
+
+
+def write_html(out, size):
+    rng = random.Random(20261226)
+    head = ('<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Benchmark page</title>'
+            '<style type="text/css">body { font-family: sans-serif; } td { padding: 2px; } .value { color: #336699; }</style>'
+            + html_script(rng, 0) + "</head><body onload=\"start()\"><h1>Benchmark page</h1>")
+    parts = [head]
+    total = len(head)
+    n = 1
+    while total < size:
+        block = html_block(rng, 0, n)
+        parts.append(block)
+        total += len(block)
+        n += 1
+    parts.append("</body></html>")
+    with open(out, "wb") as f:
+        f.write(("\r\n".join(html_lines("".join(parts), 250)) + "\r\n").encode("ascii"))
+
+
 def main():
     args = sys.argv[1:]
+    if "--html" in args:
+        args.remove("--html")
+        write_html(args[0], int(args[1]) if len(args) > 1 else 1 << 20)
+        return
     utf8 = "--utf8" in args
     if utf8:
         args.remove("--utf8")

@@ -92,6 +92,17 @@ std::vector<std::string> SplitClipboardText(std::string_view text) {
       rows.emplace_back();
       continue;
     }
+    if (c == '\t') {
+      // A tab from another program becomes blanks to the next tab stop, as it does when a file
+      // is read, so that the pasted columns line up as they did there.
+      const size_t tab = static_cast<size_t>(std::max(1, Session.TabWidth));
+      size_t blanks = tab - rows.back().size() % tab;
+      while (blanks-- > 0) {
+        if (rows.back().size() == static_cast<size_t>(kMaxLineLength)) rows.emplace_back();
+        rows.back() += ' ';
+      }
+      continue;
+    }
     if (rows.back().size() == static_cast<size_t>(kMaxLineLength)) rows.emplace_back();
     rows.back() += c;
   }

@@ -26,8 +26,8 @@ BlockRows RowsOfBlock();
 // The block's text as the clipboard takes it, rows joined with line breaks; building it stops,
 // answering false, as soon as it passes limit characters.
 bool BlockTextWithin(size_t limit, std::string& out);
-// Clipboard text split at every line break form; long lines continue on the next row, so that
-// nothing is lost.
+// Clipboard text split at every line break form, tabs expanded to the session's tab stops; long
+// lines continue on the next row, so that nothing is lost.
 std::vector<std::string> SplitClipboardText(std::string_view text);
 
 // Rewrites line with text (trailing blanks trimmed, cut at 255) and marks it edited.

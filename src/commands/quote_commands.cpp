@@ -64,7 +64,7 @@ void QuoteSpanCommand(EditWindow& window, bool) {
   file.CursorCol = first;
   ShowFoundColumns(window, width, kSpanDialogWidth, true);
   ShowMovedCursor(window);
-  LayFoundText(window, CaretLeft(file) - kSpanLabelShift,
+  LayFoundText(window, CaretLeft(file) - kSpanLabelShift, width,
                text.substr(static_cast<size_t>(first - 1), static_cast<size_t>(width)));
   TellAtCursor(window, span.Last != 0 ? kSpanMatched : kSpanUnmatched);
 }
@@ -90,7 +90,8 @@ void QuoteCheckCommand(EditWindow& window, bool) {
       GoToPosition(window, line, col);
       BringColumnIntoView(file, 0);
       ShowMovedCursor(window);
-      LayFoundText(window, CaretLeft(file), TextOf(line).substr(static_cast<size_t>(col - 1), 1));
+      LayFoundText(window, CaretLeft(file), 1,
+                   TextOf(line).substr(static_cast<size_t>(col - 1), 1));
       TellAtCursor(window, kUnbalanced);
       HideFoundText(window);
       return;

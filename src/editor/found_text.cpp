@@ -1,18 +1,20 @@
 // The red found-text label laid over a text of the cursor row.
 #include "editor/found_text.h"
 
-#include <string>
-
 #include "editor/edit_window.h"
 
-void LayFoundText(EditWindow& window, int32_t x, std::string_view text) {
+void LayFoundText(EditWindow& window, int32_t x, int32_t chars, std::string_view text) {
   const FileRec& file = window.File;
   InfoBox& label = window.Screen.FoundText;
   label.Shown = true;
   label.X = x;
   label.Y = (file.CursorRow - 1) * file.LineHeight;
-  label.Width = static_cast<int32_t>(text.size()) * file.CharWidth + 2;
-  label.Text = std::string(text);
+  label.Width = chars * file.CharWidth + 2;
+  label.Text.clear();
+  for (char c : text) {
+    label.Text += c;
+    if (c == '&') label.Text += '&';
+  }
   if (window.Screen.Sink) window.Screen.Sink->CursorPlaced();
 }
 

@@ -13,6 +13,7 @@
 #include "core/session_options.h"
 #include "editor/edit_guards.h"
 #include "editor/edit_window.h"
+#include "editor/found_text.h"
 #include "editor/place_cursor.h"
 #include "editor/repaint.h"
 #include "editor/scroll.h"
@@ -109,8 +110,7 @@ bool SearchPass(FindDialog& d, EditWindow& window) {
   if (missed) {
     d.NotFound.Visible = true;
     d.Buttons.Visible = false;
-    window.Screen.FoundText.Shown = false;
-    if (window.Screen.Sink) window.Screen.Sink->CursorPlaced();
+    HideFoundText(window);
   } else {
     d.Pending = validate;
     d.PendingCol = hitCol;
@@ -126,15 +126,6 @@ bool PendingHitStands(const FindDialog& d, const FileRec& file) {
   const FindHit hit = FindFrom(file.CurLine, d.PendingCol,
                                SearchPattern(d.FindBox.Text, settings.MatchCase), settings);
   return hit.Line == file.CurLine && hit.Col == d.PendingCol;
-}
-
-std::string LabelText(std::string_view text) {
-  std::string label;
-  for (char c : text) {
-    label += c;
-    if (c == '&') label += '&';
-  }
-  return label;
 }
 
 } // namespace
@@ -153,16 +144,11 @@ void ShowHit(FindDialog& d, EditWindow& window, int len, bool backwards) {
     d.Window.Top = screen.CaretY + 1;
   }
   if (len > 0 && !asBlock) {
-    InfoBox& label = screen.FoundText;
-    label.X = screen.CaretX - (backwards ? 0 : len * file.CharWidth);
-    label.Y = screen.CaretY;
-    label.Width = len * file.CharWidth + 2;
     const int from = std::clamp(first, 1, Length(file.CurLine) + 1);
     const int count = std::clamp(len, 0, Length(file.CurLine) - from + 1);
-    label.Text = LabelText(
+    LayFoundText(
+        window, screen.CaretX - (backwards ? 0 : len * file.CharWidth), len,
         TextOf(file.CurLine).substr(static_cast<size_t>(from - 1), static_cast<size_t>(count)));
-    label.Shown = true;
-    if (screen.Sink) screen.Sink->CursorPlaced();
   }
   // The display is complete: the dispatcher must not place the cursor again over the label.
   Session.RepaintFlags = 0;

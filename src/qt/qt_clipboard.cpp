@@ -10,10 +10,10 @@
 #include "qt/unicode_to_cp437.h"
 
 namespace {
-// Line breaks and NUL cross the clipboard as themselves, not as the glyphs code page 437 draws
-// for them, so that the text keeps its lines and no byte turns into another.
+// Line breaks, tabs and NUL cross the clipboard as themselves, not as the glyphs code page 437
+// draws for them, so that the text keeps its lines and no byte turns into another.
 bool PassesAsIs(char16_t c) {
-  return c == u'\r' || c == u'\n' || c == u'\0';
+  return c == u'\r' || c == u'\n' || c == u'\t' || c == u'\0';
 }
 
 std::string ClipTextToCp437(const QString& text) {

@@ -18,6 +18,7 @@
 #include "editor/caret.h"
 #include "editor/draw_row.h"
 #include "editor/edit_window.h"
+#include "editor/found_text.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
 #include "gui/painted_widgets.h"
@@ -138,6 +139,19 @@ TEST_F(EditViewTest, CrossHairReplacesTheCaret) {
   ASSERT_TRUE(view->CrossVerticalPart()->isVisible());
   EXPECT_EQ(view->CrossVerticalPart()->x(), file.TextLeft + file.CharWidth);
   EXPECT_EQ(view->CrossHorizontalPart()->y(), 3 * file.LineHeight);
+}
+
+TEST_F(EditViewTest, FoundTextLabelShowsItsTextAsTyped) {
+  // Pairs of ampersands must survive: quote span and find both lay text with "&&" in it.
+  for (const char* text : {"cat", "a && b", "&", "x&y&&z"}) {
+    const int chars = static_cast<int>(std::strlen(text));
+    LayFoundText(*window, 10, chars, text);
+    ASSERT_TRUE(view->FoundTextPart()->isVisible()) << text;
+    EXPECT_EQ(view->FoundTextPart()->text().toStdString(), text);
+    EXPECT_EQ(view->FoundTextPart()->width(), chars * window->File.CharWidth + 2);
+  }
+  HideFoundText(*window);
+  EXPECT_FALSE(view->FoundTextPart()->isVisible());
 }
 
 TEST_F(EditViewTest, ScrollBarsShowTheCursorPosition) {

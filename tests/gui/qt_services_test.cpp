@@ -28,6 +28,9 @@ TEST(QtClipboard, TextKeepsItsCodePage437Bytes) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("├── café\r\n│\r\n└─ Über"));
   QGuiApplication::clipboard()->setText(QString::fromUtf8("└─ naïve ├ Ünë"));
   EXPECT_EQ(clipboard.Text(), std::string("\xC0\xC4 na\x8Bve \xC3 \x9An\x89"));
+  // Tabs of other programs arrive as tabs (the paste expands them), not as a replacement mark.
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("a\tb\r\n\tc"));
+  EXPECT_EQ(clipboard.Text(), std::string("a\tb\r\n\tc"));
 }
 
 TEST(QtClipboard, PicturesKeepTheirPixels) {
