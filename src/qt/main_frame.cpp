@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
@@ -219,7 +220,7 @@ bool MainFrame::OpenFile(const std::string& path) {
 void MainFrame::Sync() {
   syncing_ = true;
   const bool removed = RemoveClosedChildren();
-  bool added = false;
+  std::vector<EditChild*> added;
   for (EditWindow* window : OpenWindows()) {
     if (ChildOf(area_, window->Handle)) continue;
     auto* child = new EditChild(*window);
@@ -232,7 +233,7 @@ void MainFrame::Sync() {
     connect(child, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });
     if (quitOnFirstPaint_) child->widget()->installEventFilter(this);
-    added = true;
+    added.push_back(child);
   }
   const std::vector<std::string> labels = TabLabels();
   while (tabs_->count() > static_cast<int>(labels.size()))
@@ -247,16 +248,19 @@ void MainFrame::Sync() {
   if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
   // Arranging activates and focuses the children in turn: the active window stays the active one.
   const WindowHandle active = Session.ActiveEdit ? Session.ActiveEdit->Handle : 0;
-  if (added && showsHeader_) {
+  if (!added.empty() && showsHeader_) {
     showsHeader_ = false;
     area_->setBackground(palette().brush(QPalette::Dark));
   }
   // The first file makes the main window a full-screen editor.
-  if (added && !maximizedOnce_) {
+  if (!added.empty() && !maximizedOnce_) {
     maximizedOnce_ = true;
     showMaximized();
   }
-  Arrange(added || removed);
+  Arrange(!added.empty() || removed);
+  // Every layout pass of a child measures its caption: new children take theirs once placed.
+  for (EditChild* child : added)
+    child->ShowCaption();
   if (EditWindow* window = FindWindow(active)) {
     ActivateEditWindow(*window);
     if (EditChild* child = ChildOf(area_, active); child && area_->activeSubWindow() != child)
