@@ -41,9 +41,10 @@ void KeptGrooveScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 
 bool KeptGrooveScrollBar::event(QEvent* event) {
   const bool handled = QScrollBar::event(event);
-  // The style's polish takes the opaque flag from scroll bars.
+  // The style's polish takes the opaque flag from scroll bars; another style draws another groove.
   if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
     setAttribute(Qt::WA_OpaquePaintEvent);
+  if (event->type() == QEvent::StyleChange) groove_ = QPixmap();
   return handled;
 }
 
