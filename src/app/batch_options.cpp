@@ -39,12 +39,15 @@ const char* const kUsageText =
     "  --answer A           queue A for the next question or prompt: yes, no, cancel, ok, or\n"
     "                       text:VALUE (OK with VALUE entered); form:ACTIONS answers the next\n"
     "                       form shown modally with ACTIONS; a form still shown modally after\n"
-    "                       them is closed as by its Close or Cancel\n"
+    "                       them is closed as by its Close or Cancel; the font dialog takes\n"
+    "                       text:NAME,SIZE[,bold] for its OK and, before it,\n"
+    "                       apply:NAME,SIZE[,bold] for each press of its Apply\n"
     "  --form NAME:ACTIONS  run ACTIONS on the form or panel NAME, which must be shown\n"
     "  --show NAME          print the form NAME's caption and visibility and its controls in form\n"
     "                       order as NAME.CONTROL.PROP=VALUE lines (caption, text, checked,\n"
-    "                       enabled, visible, items, selected, value, hint, colour, fontcolour;\n"
-    "                       Y/N for yes and no; a line break as \\n, a backslash doubled)\n"
+    "                       enabled, visible, items, selected, a memo's selection L1:C1-L2:C2,\n"
+    "                       value, hint, colour, fontcolour; Y/N for yes and no; a line break\n"
+    "                       as \\n, a backslash doubled)\n"
     "  --dump               print the active file's lines, each followed by a line feed\n"
     "  --colours            print each line of the active file followed by a line \"fg:\" and\n"
     "                       one letter per character, the foreground colour it is drawn in\n"
@@ -58,10 +61,14 @@ const char* const kUsageText =
     "                       tree-trim mode)\n"
     "  --show chart         print the active window's structure chart: its title, then per\n"
     "                       level \"level N: left=A|B memo=TEXT right=C|D\", then the children\n"
-    "                       (\"lower: Level N: E|F\" or \"lower: none\"); --form chart: acts on\n"
+    "                       (\"lower: Level N: E|F\" or \"lower: none\"), and \"full: TEXT\" while "
+    "the\n"
+    "                       full descriptor is shown; --form chart: acts on\n"
     "                       levelN.left, levelN.memo, levelN.right and lstLowerLevs, and after\n"
     "                       NAME@rightclick the popup items Togglelistboxes1, FullDesc1,\n"
-    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME\n"
+    "                       Refresh1, AutoNav1, MakeLowest1 and CloseChart1 act on NAME;\n"
+    "                       scrChart@drag=DX slides the chart (--state shows chartleft=,\n"
+    "                       textleft= and cols= while the chart is shown)\n"
     "  --clipboard TEXT     put TEXT on the clipboard (batch mode has one of its own)\n"
     "  --clipboard-file FILE  the same, with TEXT read from FILE\n"
     "  --save-as FILE       write the active file to FILE as plain text (no backup)\n"
@@ -80,8 +87,26 @@ const char* const kUsageText =
     "                       for the row holding TEXT\n"
     "  NAME                 click it\n"
     "  NAME@dblclick  NAME@rightclick  NAME@enter (Enter in it)  NAME@up  NAME@down (spin arrows)\n"
+    "  NAME@drag=DX         press the left button on it, move DX pixels across (negative:\n"
+    "                       leftwards) and let go\n"
     "  NAME@select=L1:C1-L2:C2  select text in a memo or list (1-based, end column exclusive)\n"
     "  NAME@rightclick=ROW  NAME@dblclick=ROW  on a list: select ROW, then click it\n"
+    "The colour and character panels carry names of the editor's own for the controls their\n"
+    "captions name:\n"
+    "  pnlColour (##cW)     rdoOXText, rdoOTTreeing, rdoOBBlock, rdoOEEndOfFile, ColorGrid1\n"
+    "                       (row N is palette colour N: ColorGrid1=N;ColorGrid1 picks the\n"
+    "                       foreground, ColorGrid1@rightclick=N the background), lblPreview,\n"
+    "                       shpTree1, shpTree2, shpMap1, shpMap2, lblEndOfFile, cmdOAApply,\n"
+    "                       cmdODRestoreDefault, cmdOCClose\n"
+    "  pnlColSel (##HH)     per colour (FG, then BG): txtFGRed, txtFGGreen, txtFGBlue with the\n"
+    "                       spin buttons spnFGRed, spnFGGreen, spnFGBlue (@up, @down), txtFGName\n"
+    "                       with spnFGName, chkFGManual, chkFGHex, shpFGMonitor; then\n"
+    "                       ColorGrid2, pnlAppear, cmdLoadRGB and cmdSaveRGB (a click for the\n"
+    "                       foreground, @rightclick for the background), cmdCloseRGB\n"
+    "  pnlChar (##HW)       lblDescription, txtDescription, txtCharacter, lblCharFont with\n"
+    "                       spnCharFont, txtNamed, txtNumeric, cmdLoadCode, cmdGetChar,\n"
+    "                       cmdSaveCode, cmdCloseChar\n"
+    "\n"
     "Acting on a control leaves the one that had the focus. A modal form prints\n"
     "\"form: CAPTION -> ACTIONS\", or \"form: CAPTION -> (no answer)\" when no form:ACTIONS was\n"
     "queued (it is then closed as by Cancel).\n"
@@ -93,9 +118,9 @@ const char* const kUsageText =
     "when there is none the session keeps its defaults and a note goes to standard error.\n"
     "\n"
     "Exit status: 0 when every option ran; 1 when an option could not be carried out (no file\n"
-    "open, a save failed (also one made by --keys), a form not shown, a control disabled or\n"
-    "hidden); 2 on bad usage (also an unknown form, control or action, which ends the run); 3\n"
-    "when a question or a modal form had no answer.\n";
+    "open, a save failed (also one made by --keys), a print job's pages could not be written,\n"
+    "a form not shown, a control disabled or hidden); 2 on bad usage (also an unknown form,\n"
+    "control or action, which ends the run); 3 when a question or a modal form had no answer.\n";
 
 namespace {
 
@@ -152,10 +177,11 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       options.Steps.push_back(step);
       continue;
     }
-    const bool takesValue =
-        arg == "--home" || arg == "--printer" || arg == "--window" || arg == "--keys" || arg == "--keys-file" ||
-        arg == "--answer" || arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
-        arg == "--clipboard-file" || arg == "--form" || arg == "--show" || arg == "--activate";
+    const bool takesValue = arg == "--home" || arg == "--printer" || arg == "--window" ||
+                            arg == "--keys" || arg == "--keys-file" || arg == "--answer" ||
+                            arg == "--save-as" || arg == "--save-html" || arg == "--clipboard" ||
+                            arg == "--clipboard-file" || arg == "--form" || arg == "--show" ||
+                            arg == "--activate";
     if (!takesValue) {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -243,7 +269,8 @@ std::optional<BatchOptions> ParseBatchOptions(const std::vector<std::string>& ar
       }
       if (!value.starts_with("form:") && !HeadlessDialogs::IsAnswer(value)) {
         error =
-            "--answer wants yes, no, cancel, ok, text:VALUE or form:ACTIONS, not \"" + value + "\"";
+            "--answer wants yes, no, cancel, ok, text:VALUE, apply:FONT or form:ACTIONS, not \"" +
+            value + "\"";
         return std::nullopt;
       }
       step.What = BatchStep::Kind::Answer;

@@ -140,12 +140,21 @@ void LineSpacingNarrowerCommand(EditWindow& window, bool) {
 void FontCommand(EditWindow& window, bool) {
   const WindowScreen& screen = window.Screen;
   const FontSpec current{screen.FontName, screen.FontSize, screen.Bold};
-  const std::optional<FontSpec> chosen = TheDialogs().PickFont(current, true);
+  const auto measured = [](const FontSpec& font) {
+    const CellSize cell = TheFontMetrics().Measure(font);
+    return WindowFont{font.Name, font.Size, font.Bold, cell.LineHeight, cell.CharWidth};
+  };
+  const std::optional<FontSpec> chosen =
+      TheDialogs().PickFont(current, true, [&window, &measured](const FontSpec& font) {
+        ApplyFont(window, measured(font));
+        Refresh(window, true);
+      });
   if (!chosen || (chosen->Name == current.Name && chosen->Size == current.Size &&
                   chosen->Bold == current.Bold))
     return;
-  const CellSize cell = TheFontMetrics().Measure(*chosen);
-  FontFix(window, {chosen->Name, chosen->Size, chosen->Bold, cell.LineHeight, cell.CharWidth});
+  // The group takes the font even when an Apply has given it to the window already.
+  StoreGroupFont(window, measured(*chosen));
+  ApplyFont(window, measured(*chosen));
   if (!FontTrees(chosen->Name)) ShowWarning(60, " " + chosen->Name);
   Session.RepaintFlags = kRepaintAll;
 }

@@ -49,6 +49,11 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
     {0xFF, 0xFF, 0xFF},
 }};
 
+// The colours' names, in palette order.
+inline constexpr std::array<const char*, 16> kPaletteNames = {
+    "black", "maroon", "green", "olive",  "navy", "purple",  "teal", "silver",
+    "gray",  "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white"};
+
 // An attribute byte holds the foreground index in its high nibble, the background in its low.
 inline constexpr uint8_t Foreground(uint8_t attr) {
   return attr >> 4;

@@ -23,6 +23,10 @@ struct WindowFont {
 // Takes a font picked in the font dialog: stores it for the window's font group, recomputes the
 // line height and character width, lays the window out again and repaints it.
 void FontFix(EditWindow& window, const WindowFont& font);
+// The font dialog's Apply: the window alone takes the font, its group keeps its own.
+void ApplyFont(EditWindow& window, const WindowFont& font);
+// Stores the font for the window's font group, for later windows and the options file.
+void StoreGroupFont(const EditWindow& window, const WindowFont& font);
 // A new window's font and line spacing from its display group (a spacing never set counts as
 // none).
 void TakeGroupFont(EditWindow& window);

@@ -6,6 +6,8 @@
 #include "commands/insert_commands.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
+#include "mainwin/lookup_tables.h"
+#include "platform/font_metrics.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ CharPicker::CharPicker()
     Picked += static_cast<char>(code);
     Selected.Text = Picked;
     ShowUsed();
+    if (PickingOne) Window.Hide();
   };
   HtmlCodes.OnClick = [this] {
     FontList.Text = HtmlCodes.Checked ? "Arial" : EditFont;
@@ -67,7 +70,7 @@ void CharPicker::ShowUsed() {
   }
   Used.Text.clear();
   for (char c : Picked)
-    Used.Text += HtmlEncoded(Table, c);
+    Used.Text += HtmlEncoded(HtmlChars(), c);
 }
 
 void CharPicker::Finish(bool toClipboard) {
@@ -75,19 +78,33 @@ void CharPicker::Finish(bool toClipboard) {
   if (Target) InsertSpecialChar(*Target, {Used.Text, toClipboard});
 }
 
-void CharPicker::Run(EditWindow& window) {
-  Target = &window;
-  Table = LoadHtmlCharTable(Session.ProgramFolder + kHtmlCharFile);
-  EditFont = window.Screen.FontName;
-  FontList.Items = {EditFont};
+void CharPicker::Open(const std::string& editFont) {
+  EditFont = editFont;
+  FontList.Items = TheFontMetrics().InstalledFonts();
   FontList.Text = EditFont;
   Window.Caption = kCaption;
   Picked.clear();
   Selected.Text = Used.Text = "";
   Chars.Selected.clear();
-  HtmlCodes.Checked = false;
+  HtmlCodes.Checked = PickingOne;
+  if (PickingOne) FontList.Text = "Arial";
   Window.ShowModal();
+}
+
+void CharPicker::Run(EditWindow& window) {
+  Target = &window;
+  PickingOne = false;
+  Open(window.Screen.FontName);
   Target = nullptr;
+}
+
+std::optional<char> CharPicker::PickOne() {
+  Target = nullptr;
+  PickingOne = true;
+  Open(Session.ActiveEdit ? Session.ActiveEdit->Screen.FontName : std::string("Terminal"));
+  PickingOne = false;
+  if (Picked.empty()) return std::nullopt;
+  return Picked.front();
 }
 
 void CreateCharPicker() {

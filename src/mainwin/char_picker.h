@@ -1,10 +1,9 @@
 // The character picker TfrmChar as a model: any of the 256 characters, as text or HTML codes.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "mainwin/html_char_table.h"
 #include "platform/form.h"
 
 class EditWindow;
@@ -22,17 +21,21 @@ public:
   Control& Ok;        // OKBtn: left click to the clipboard, right click into the text
   Control& Cancel;    // CancelBtn
 
-  // Runs the picker for window's file; the table comes from the program folder.
+  // Runs the picker for window's file.
   void Run(EditWindow& window);
+  // Runs it in HTML mode for a look-up: the first character clicked closes it at once; nothing
+  // when it was cancelled.
+  std::optional<char> PickOne();
 
 private:
+  void Open(const std::string& editFont);
   void ShowUsed();
   void Finish(bool toClipboard);
 
   EditWindow* Target = nullptr;
   std::string Picked;
   std::string EditFont;
-  std::vector<HtmlCharEntry> Table;
+  bool PickingOne = false;
 };
 
 // The session's one picker, made at start-up.

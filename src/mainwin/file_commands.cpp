@@ -196,7 +196,9 @@ void PrintWindowImage(EditWindow& window, bool edit) {
   Printer& printer = ThePrinter();
   if (!printer.Begin(edit ? window.File.FileName : std::string("Quorvane"), FontSpec{})) return;
   printer.Picture(*image, answer == BoxAnswer::Yes);
-  printer.End();
+  if (!printer.End())
+    TheDialogs().Box(BoxKind::Error, BoxButtons::Ok,
+                     "I/O error: the picture could not be written to the printer");
 }
 
 void PrintEditImageCommand(EditWindow& window, bool) {

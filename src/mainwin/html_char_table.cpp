@@ -1,31 +1,87 @@
-// Reading the HTML character table and encoding characters with it.
+// Reading the HTML character table, encoding characters with it and looking codes up in it.
 #include "mainwin/html_char_table.h"
 
+#include <cctype>
 #include <fstream>
 
-std::vector<HtmlCharEntry> LoadHtmlCharTable(const std::string& path) {
-  std::vector<HtmlCharEntry> table;
+namespace {
+
+constexpr size_t kGroupLines = 4;
+
+// "&#" decimal digits ";".
+bool IsNumericCode(std::string_view code) {
+  if (code.size() < 4 || !code.starts_with("&#") || !code.ends_with(';')) return false;
+  for (char c : code.substr(2, code.size() - 3))
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+} // namespace
+
+HtmlCharTable LoadHtmlCharTable(const std::string& path) {
+  HtmlCharTable table;
   std::ifstream in(path, std::ios::binary);
-  std::string lines[4];
-  for (;;) {
-    int got = 0;
-    for (; got < 4 && std::getline(in, lines[got]); ++got)
-      if (!lines[got].empty() && lines[got].back() == '\r') lines[got].pop_back();
-    if (got < 4) break;
-    table.push_back({lines[0], lines[1], lines[2], lines[3]});
+  if (!in) {
+    table.Problem = "is missing or cannot be read";
+    return table;
   }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  size_t left = 0;
+  std::string first;
+  for (size_t i = 0; i + kGroupLines <= lines.size(); i += kGroupLines) {
+    // The "none" group heads the table whatever it holds.
+    if (i > 0 && !IsNumericCode(lines[i + 3])) {
+      ++left;
+      if (first.empty())
+        first = "has line " + std::to_string(i + 4) + " that is not a numeric code \"&#nnn;\"";
+      continue;
+    }
+    table.Entries.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3]});
+  }
+  if (lines.size() % kGroupLines != 0) {
+    ++left;
+    if (first.empty()) first = "has lines that do not make whole groups of four";
+  }
+  if (left > 0)
+    table.Problem = first + "; " + std::to_string(left) +
+                    (left == 1 ? " entry was" : " entries were") + " left out";
   return table;
+}
+
+std::string_view ShownNamedCode(const HtmlCharEntry& entry) {
+  std::string_view named = entry.Named;
+  if (named.starts_with("U&")) named.remove_prefix(1);
+  return named;
 }
 
 std::string HtmlEncoded(const std::vector<HtmlCharEntry>& table, char c) {
   for (size_t i = 1; i < table.size(); ++i) {
     const HtmlCharEntry& entry = table[i];
     if (entry.Character.size() != 1 || entry.Character[0] != c) continue;
-    std::string_view named = entry.Named;
-    if (named.starts_with("U&")) named.remove_prefix(1);
+    const std::string_view named = ShownNamedCode(entry);
     if (named.starts_with('&')) return std::string(named);
     if (entry.Numeric.starts_with('&')) return entry.Numeric;
     break;
   }
   return std::string(1, c);
+}
+
+size_t FindHtmlCode(const std::vector<HtmlCharEntry>& table, std::string_view code) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (SameIgnoringCase(table[i].Named, code) || SameIgnoringCase(table[i].Numeric, code))
+      return i;
+  return 0;
 }

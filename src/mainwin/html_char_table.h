@@ -14,8 +14,19 @@ struct HtmlCharEntry {
 
 inline constexpr const char* kHtmlCharFile = "htmchars.ssc";
 
-// The groups of four lines of the file; the first is the "none" entry. A missing file gives none.
-std::vector<HtmlCharEntry> LoadHtmlCharTable(const std::string& path);
+// A table as read from its file; the first group is the "none" entry. Problem says, when not
+// empty, why the file could not be read whole; the groups that could be read are kept.
+struct HtmlCharTable {
+  std::vector<HtmlCharEntry> Entries;
+  std::string Problem;
+};
+
+HtmlCharTable LoadHtmlCharTable(const std::string& path);
 // The character as an HTML code: its named code, else its numeric code, else itself. The first
 // group never matches.
 std::string HtmlEncoded(const std::vector<HtmlCharEntry>& table, char c);
+// The group whose named or numeric code equals code without regard to case; 0 (the "none"
+// group) when there is none.
+size_t FindHtmlCode(const std::vector<HtmlCharEntry>& table, std::string_view code);
+// The named code without the "U" that keeps upper-case names apart.
+std::string_view ShownNamedCode(const HtmlCharEntry& entry);

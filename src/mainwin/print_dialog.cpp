@@ -82,7 +82,7 @@ PrintDialog::PrintDialog()
     part->OnRightClick = [this] { SetFont("MS LineDraw"); };
   }
   ChangeFont.OnClick = [this] {
-    if (const std::optional<FontSpec> chosen = TheDialogs().PickFont(PrintFont, false)) {
+    if (const std::optional<FontSpec> chosen = TheDialogs().PickFont(PrintFont, false, {})) {
       PrintFont = *chosen;
       ShowFont();
     }

@@ -9,6 +9,7 @@
 #include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "mainwin/alt_bar_panel.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/dialog_commands.h"
@@ -17,9 +18,13 @@
 #include "mainwin/help_pages.h"
 #include "mainwin/kept_settings.h"
 #include "mainwin/language_dialog.h"
-#include "mainwin/print_dialog.h"
+#include "mainwin/lookup_tables.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/marker_panel.h"
+#include "mainwin/palette_panel.h"
+#include "mainwin/print_dialog.h"
+#include "mainwin/recovery_window.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
@@ -42,9 +47,15 @@ void StartSession(const std::string& programPath) {
   CreateChartForm();
   CreatePrintDialog();
   CreateCharPicker();
+  CreatePalettePanel();
+  InstallPaletteCommands();
+  CreateRgbPanel();
+  CreateCharPanel();
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();
+  CreateRecoveryWindow();
+  InstallRecoveryCommands();
   InstallTemplateCommands();
   InstallLanguageDialogCommands();
 }
@@ -54,6 +65,7 @@ OptionsLoadResult ActivateMainWindow() {
   const OptionsLoadResult result = LoadOptionsFile();
   if (result.Status == OptionsLoad::Missing) Session.DefaultFolder = Session.ProgramFolder;
   if (!result.Warning.empty()) TheDialogs().Box(BoxKind::Warning, BoxButtons::Ok, result.Warning);
+  LoadLookupTables();
   MainWindow.Stage = StartupStage::HeaderShown;
   return result;
 }

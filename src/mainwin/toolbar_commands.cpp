@@ -6,15 +6,18 @@
 #include "editor/edit_window.h"
 #include "editor/repaint.h"
 #include "mainwin/browser_launch.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
+#include "mainwin/html_restructure_commands.h"
 #include "mainwin/main_window_state.h"
-#include "mainwin/quick_reference.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/quick_reference.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
@@ -138,6 +141,8 @@ constexpr Binding kBindings[] = {
     {"aW", PrintMainImageCommand},
     {"AP", PrintActiveFileCommand},
     {"aC", CharPickerCommand},
+    {"HH", [](EditWindow&, bool) { ToggleRgbPanel(); }},
+    {"HW", [](EditWindow&, bool) { ToggleCharPanel(); }},
     {"cP", PrintBlockCommand},
     {"CP", PrintSetupCommand},
     {"hB", LaunchBrowserCommand},
@@ -146,6 +151,9 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HI", RestructureHtmlCommand},
+    {"HX", UnstructureHtmlCommand},
+    {"HN", RemoveUnwantedSpacesCommand},
     {"HS", TagSpanCommand},
     {"HU", FileNameFixCommand},
     {"HT", QuickReferenceCommand},

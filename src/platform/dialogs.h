@@ -53,8 +53,10 @@ public:
   virtual std::optional<std::string> PickFile(const FilePickRequest& request) = 0;
   // The font dialog starting on current, offering fixed-pitch fonts only or every installed font:
   // the chosen font, nothing on Cancel. The logical names "Terminal" and "MS LineDraw" come back
-  // as they went in.
-  virtual std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) = 0;
+  // as they went in. With apply the dialog has an Apply button that hands it the font shown
+  // while the dialog stays open.
+  virtual std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly,
+                                           const std::function<void(const FontSpec&)>& apply) = 0;
   // Runs a form shown modally (Form::ShowModal) until it is hidden or made modeless.
   virtual void RunModal(Form& form) = 0;
 };

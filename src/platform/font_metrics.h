@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What a font declares of its character widths.
 enum class FontPitch { Default, Fixed, Variable };
@@ -22,6 +23,9 @@ class FontMetrics {
 public:
   virtual ~FontMetrics() = default;
   virtual CellSize Measure(const FontSpec& font) = 0;
+  // The names of the installed font families, sorted; the logical names "Terminal" and
+  // "MS LineDraw" and the "Arial" the HTML tools start on are always among them.
+  virtual std::vector<std::string> InstalledFonts() = 0;
 };
 
 // The font metrics in use: headless ones (8 by 16 for every font) until a front end installs its

@@ -9,11 +9,29 @@ namespace {
 constexpr std::string_view kTextAnswer = "text:";
 constexpr std::string_view kNoAnswer = "(no answer)";
 constexpr std::string_view kFormAnswer = "form:";
+constexpr std::string_view kApplyAnswer = "apply:";
+
+// "NAME,SIZE" or "NAME,SIZE,bold".
+bool ParseFontAnswer(const std::string& value, FontSpec& font) {
+  const size_t comma = value.find(',');
+  const size_t second = comma == std::string::npos ? comma : value.find(',', comma + 1);
+  const std::string size =
+      comma == std::string::npos ? "" : value.substr(comma + 1, second - comma - 1);
+  const std::string style = second == std::string::npos ? "" : value.substr(second + 1);
+  const bool sizeOk = !size.empty() && size.size() <= 3 &&
+                      size.find_first_not_of("0123456789") == std::string::npos;
+  if (comma == 0 || comma == std::string::npos || !sizeOk || !(style.empty() || style == "bold"))
+    return false;
+  font.Name = value.substr(0, comma);
+  font.Size = std::stoi(size);
+  font.Bold = style == "bold";
+  return true;
+}
 } // namespace
 
 bool HeadlessDialogs::IsAnswer(std::string_view answer) {
   return answer == "yes" || answer == "no" || answer == "cancel" || answer == "ok" ||
-         answer.starts_with(kTextAnswer);
+         answer.starts_with(kTextAnswer) || answer.starts_with(kApplyAnswer);
 }
 
 bool HeadlessDialogs::IsFormAnswer(std::string_view answer, std::string& error) {
@@ -105,34 +123,35 @@ std::optional<std::string> HeadlessDialogs::PickFile(const FilePickRequest& requ
   }
 }
 
-std::optional<FontSpec> HeadlessDialogs::PickFont(const FontSpec& current, bool) {
+std::optional<FontSpec>
+HeadlessDialogs::PickFont(const FontSpec& current, bool,
+                          const std::function<void(const FontSpec&)>& apply) {
   const std::string text =
       "Font / " + current.Name + " " + std::to_string(current.Size) + (current.Bold ? " bold" : "");
-  const std::optional<std::string> answer = NextAnswer();
-  if (answer && (*answer == "cancel" || *answer == "ok")) {
-    Ask(text, *answer);
-    return *answer == "ok" ? std::optional<FontSpec>(current) : std::nullopt;
-  }
-  if (answer && answer->starts_with(kTextAnswer)) {
-    const std::string value = answer->substr(kTextAnswer.size());
-    const size_t comma = value.find(',');
-    const size_t second = comma == std::string::npos ? comma : value.find(',', comma + 1);
-    FontSpec chosen;
-    chosen.Name = value.substr(0, comma);
-    const std::string size =
-        comma == std::string::npos ? "" : value.substr(comma + 1, second - comma - 1);
-    const std::string style = second == std::string::npos ? "" : value.substr(second + 1);
-    const bool sizeOk = !size.empty() && size.size() <= 3 &&
-                        size.find_first_not_of("0123456789") == std::string::npos;
-    if (!chosen.Name.empty() && sizeOk && (style.empty() || style == "bold")) {
+  // The font the dialog shows: the current one until an Apply chose another.
+  FontSpec shown = current;
+  for (;;) {
+    const std::optional<std::string> answer = NextAnswer();
+    if (answer && (*answer == "cancel" || *answer == "ok")) {
       Ask(text, *answer);
-      chosen.Size = std::stoi(size);
-      chosen.Bold = style == "bold";
+      return *answer == "ok" ? std::optional<FontSpec>(shown) : std::nullopt;
+    }
+    FontSpec chosen;
+    if (answer && answer->starts_with(kTextAnswer) &&
+        ParseFontAnswer(answer->substr(kTextAnswer.size()), chosen)) {
+      Ask(text, *answer);
       return chosen;
     }
+    if (!apply || !answer || !answer->starts_with(kApplyAnswer) ||
+        !ParseFontAnswer(answer->substr(kApplyAnswer.size()), chosen)) {
+      Ask(text, kNoAnswer);
+      return std::nullopt;
+    }
+    // Apply leaves the dialog open for the next answer.
+    Ask(text, *answer);
+    apply(chosen);
+    shown = chosen;
   }
-  Ask(text, kNoAnswer);
-  return std::nullopt;
 }
 
 void HeadlessDialogs::RunModal(Form& form) {

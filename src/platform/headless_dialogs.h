@@ -40,8 +40,10 @@ public:
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
-  // Answers: "text:NAME,SIZE" or "text:NAME,SIZE,bold"; "ok" keeps the current font.
-  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) override;
+  // Answers: "text:NAME,SIZE" or "text:NAME,SIZE,bold"; "ok" keeps the font shown; before
+  // them, "apply:NAME,SIZE[,bold]" presses Apply with that font, where the dialog has Apply.
+  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly,
+                                   const std::function<void(const FontSpec&)>& apply) override;
   // The form's actions (see RunFormActions); a form still modal afterwards is closed.
   void RunModal(Form& form) override;
   // The first form action that could not run since the last call; Done when there was none.

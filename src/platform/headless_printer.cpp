@@ -1,7 +1,7 @@
 // The page-keeping printer.
 #include "platform/headless_printer.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 bool HeadlessPrinter::Setup() {
@@ -58,8 +58,19 @@ bool HeadlessPrinter::End() {
   InJob = false;
   ++JobsEnded;
   if (OutputFile.empty()) return true;
+  // A job that cannot be written whole leaves nothing of itself behind: the file it started goes,
+  // the part it added to an earlier job's file is cut off again. What is not a plain file (a
+  // device, a pipe) is left as it is.
+  std::error_code ec;
+  const bool plain =
+      !std::filesystem::exists(OutputFile, ec) || std::filesystem::is_regular_file(OutputFile, ec);
+  const std::uintmax_t before = Written && plain ? std::filesystem::file_size(OutputFile, ec) : 0;
   const bool first = !Written;
   if (WriteOutput()) return true;
-  if (first) std::remove(OutputFile.c_str());
+  if (plain && first)
+    std::filesystem::remove(OutputFile, ec);
+  else if (plain)
+    std::filesystem::resize_file(OutputFile, before, ec);
+  ++JobsFailed;
   return false;
 }

@@ -30,6 +30,7 @@ public:
   FontSpec Font;
   bool InJob = false;
   int JobsEnded = 0;
+  int JobsFailed = 0; // jobs whose output could not be written
   int SetupsRun = 0;
   // The pages of the last job; a picture shows as the line "[picture WxH]" of its printed size.
   std::vector<std::vector<std::string>> Pages;

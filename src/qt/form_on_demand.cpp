@@ -4,8 +4,10 @@
 #include "qt/form_widget.h"
 
 FormOnDemand::FormOnDemand(Form& form, QWidget* parent,
-                           std::function<QPoint(int left, int top)> placeOnScreen)
-    : form_(form), name_(form.Name), parent_(parent), placeOnScreen_(std::move(placeOnScreen)) {
+                           std::function<QPoint(int left, int top)> placeOnScreen,
+                           std::function<void()> acted)
+    : form_(form), name_(form.Name), parent_(parent), placeOnScreen_(std::move(placeOnScreen)),
+      acted_(std::move(acted)) {
   if (form.Visible)
     Build();
   else
@@ -19,8 +21,8 @@ FormOnDemand::~FormOnDemand() {
 
 FormWidget* FormOnDemand::Build() {
   if (!widget_) {
-    widget_ = new FormWidget(form_, parent_);
-    if (placeOnScreen_) widget_->PlaceOnScreen = placeOnScreen_;
+    widget_ = new FormWidget(form_, parent_, placeOnScreen_);
+    if (acted_) QObject::connect(widget_, &FormWidget::Acted, widget_, acted_);
   }
   return widget_;
 }

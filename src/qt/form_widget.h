@@ -17,7 +17,9 @@ class FormWidget : public QDialog, public FormView {
 public:
   // Builds a widget for every control of form, placed as the records say, and binds itself as the
   // form's view for as long as it lives.
-  explicit FormWidget(Form& form, QWidget* parent = nullptr);
+  // placeOnScreen, when given, is the PlaceOnScreen of the first placing already.
+  explicit FormWidget(Form& form, QWidget* parent = nullptr,
+                      std::function<QPoint(int left, int top)> placeOnScreen = {});
   ~FormWidget() override;
 
   // Where the form's Left and Top lie on the screen; by default they are screen coordinates.
@@ -31,9 +33,15 @@ public:
   void FormHidden(Form& form) override;
   void FormChanged(Form& form) override;
 
+signals:
+  // The user acted on a control: what it did may reach beyond the form.
+  void Acted();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  // A resizable form follows the size the user gives its window.
+  void resizeEvent(QResizeEvent* event) override;
   void reject() override;
 
 private:

@@ -15,22 +15,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
 #include "mainwin/autosave.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/close_edit_window.h"
 #include "mainwin/close_query.h"
 #include "mainwin/file_tabs.h"
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/palette_panel.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
+#include "mainwin/recovery_window.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -47,6 +53,15 @@ namespace {
 
 constexpr int kPellorandTickMs = 300;
 constexpr int kTimer1TickMs = 50;
+
+// A dialog's place in the middle of the screen, whatever place its form asks for.
+std::function<QPoint(int, int)> CentredOnScreen(const Form& form) {
+  return [&form](int, int) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  };
+}
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -104,25 +119,30 @@ MainFrame::MainFrame(QWidget* parent)
     pellorandTicks_ = 0;
     Sync();
   });
-  // The find/replace dialog; its place follows the hit in the active edit window.
+  // The floating windows are built when they first show. The find/replace dialog's place follows
+  // the hit in the active edit window; the print dialog stands in the middle of the screen.
   const auto nearActiveWindow = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
     return view->mapToGlobal(QPoint(left, top));
   };
+  const auto overFrame = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  // A jump or a copy from a floating panel changes the windows as a menu pick would.
+  const auto acted = [this] { AfterInputLater(); };
   find_ = std::make_unique<FormOnDemand>(TheFindDialog().Window, this, nearActiveWindow);
-  // The print dialog, centred on the screen.
-  print_ = std::make_unique<FormOnDemand>(ThePrintDialog().Window, this, [](int, int) {
-    const Form& form = ThePrintDialog().Window;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
-    return centre - QPoint(form.Width / 2, form.Height / 2);
-  });
+  print_ = std::make_unique<FormOnDemand>(ThePrintDialog().Window, this,
+                                          CentredOnScreen(ThePrintDialog().Window));
   charPicker_ = std::make_unique<FormOnDemand>(TheCharPicker().Window, this);
-  markers_ = std::make_unique<FormOnDemand>(
-      MarkerPanel(), this, [this](int left, int top) { return mapToGlobal(QPoint(left, top)); });
+  markers_ = std::make_unique<FormOnDemand>(MarkerPanel(), this, overFrame, acted);
+  recovery_ = std::make_unique<FormOnDemand>(RecoveryWindow(), this, overFrame, acted);
+  palette_ = std::make_unique<FormOnDemand>(ThePalettePanel().Window, this, overFrame);
+  rgb_ = std::make_unique<FormOnDemand>(TheRgbPanel().Window, this, overFrame);
+  charPanel_ = std::make_unique<FormOnDemand>(TheCharPanel().Window, this, overFrame);
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = std::make_unique<FormOnDemand>(TheQuickReference().Window, this, nearActiveWindow);
+  // The language and template dialog, centred on the screen like the print dialog.
+  languageDialog_ = std::make_unique<FormOnDemand>(LanguageDialogWindow(), this,
+                                                   CentredOnScreen(LanguageDialogWindow()));
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();
@@ -273,6 +293,7 @@ void MainFrame::Sync() {
   ShowToolbarForFiles(editing);
   if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
   toolbar_->Refresh();
+  RefreshRecoveryWindow();
   const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (!editing && timer1_->isActive()) timer1_->stop();

@@ -74,10 +74,16 @@ private:
   AssistLineWidget* assist_;
   // The floating windows, each built when it first shows.
   std::unique_ptr<FormOnDemand> find_;
-  std::unique_ptr<FormOnDemand> markers_; // the jump-to marker panel, floating over the frame
+  std::unique_ptr<FormOnDemand> markers_;  // the jump-to marker panel, floating over the frame
+  std::unique_ptr<FormOnDemand> recovery_; // the text recovery window, floating and resizable
   std::unique_ptr<FormOnDemand> print_;
   std::unique_ptr<FormOnDemand> charPicker_;
+  // The palette, RGB and special-character panels, floating over the frame.
+  std::unique_ptr<FormOnDemand> palette_;
+  std::unique_ptr<FormOnDemand> rgb_;
+  std::unique_ptr<FormOnDemand> charPanel_;
   std::unique_ptr<FormOnDemand> reference_;
+  std::unique_ptr<FormOnDemand> languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

@@ -2,11 +2,13 @@
 #include "qt/qt_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/form.h"
 #include "qt/cp437.h"
@@ -114,22 +116,34 @@ std::optional<std::string> QtDialogs::PickFile(const FilePickRequest& request) {
   return std::nullopt;
 }
 
-std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current, bool fixedPitchOnly) {
+std::optional<FontSpec> QtDialogs::PickFont(const FontSpec& current, bool fixedPitchOnly,
+                                            const std::function<void(const FontSpec&)>& apply) {
   const QFont initial = EditFont(current.Name, current.Size, current.Bold);
-  bool ok = false;
+  QFontDialog dialog(initial, Parent);
+  dialog.setWindowTitle(QStringLiteral("Font"));
   QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
-  const QFont font = QFontDialog::getFont(&ok, initial, Parent, QStringLiteral("Font"), options);
-  if (!ok) return std::nullopt;
-  FontSpec chosen;
+  dialog.setOptions(options);
   // The family a logical name is drawn with stands for that name, so the treeing checks keep
   // seeing "Terminal" or "MS LineDraw".
-  chosen.Name =
-      font.family() == initial.family() ? current.Name : font.family().toLatin1().toStdString();
-  chosen.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
-  chosen.Bold = font.bold();
-  chosen.Pitch = QFontInfo(font).fixedPitch() ? FontPitch::Fixed : FontPitch::Variable;
-  return chosen;
+  const auto chosen = [&](const QFont& font) {
+    FontSpec spec;
+    spec.Name =
+        font.family() == initial.family() ? current.Name : font.family().toLatin1().toStdString();
+    spec.Size = font.pointSize() > 0 ? font.pointSize() : current.Size;
+    spec.Bold = font.bold();
+    spec.Pitch = QFontInfo(font).fixedPitch() ? FontPitch::Fixed : FontPitch::Variable;
+    return spec;
+  };
+  if (apply) {
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      QPushButton* button = buttons->addButton(QDialogButtonBox::Apply);
+      QObject::connect(button, &QPushButton::clicked, &dialog,
+                       [&] { apply(chosen(dialog.currentFont())); });
+    }
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen(dialog.selectedFont());
 }
 
 void QtDialogs::RunModal(Form& form) {

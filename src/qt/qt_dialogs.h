@@ -20,7 +20,8 @@ public:
   std::optional<std::string> Prompt(std::string_view caption, std::string_view prompt,
                                     std::string_view initial) override;
   std::optional<std::string> PickFile(const FilePickRequest& request) override;
-  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly) override;
+  std::optional<FontSpec> PickFont(const FontSpec& current, bool fixedPitchOnly,
+                                   const std::function<void(const FontSpec&)>& apply) override;
   // Runs the events until the form's window is hidden or made modeless; a form without a window
   // is closed at once.
   void RunModal(Form& form) override;

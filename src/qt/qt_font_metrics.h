@@ -6,4 +6,5 @@
 class QtFontMetrics : public FontMetrics {
 public:
   CellSize Measure(const FontSpec& font) override;
+  std::vector<std::string> InstalledFonts() override;
 };

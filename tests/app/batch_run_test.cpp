@@ -15,6 +15,7 @@ protected:
     return scratch.Write(name, bytes);
   }
   int Run(std::vector<std::string> args) {
+    scratch.CopyLookupTables();
     args.insert(args.begin(), {"--home", folder.string()});
     out.str({});
     err.str({});

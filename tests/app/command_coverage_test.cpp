@@ -18,13 +18,13 @@
 namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
-const std::set<std::string_view> kNotBuiltYet = {
-    "CU", "cU", "cW", "HH", "HI", "HJ", "HN", "HR", "HW", "HX",
-    "OA", "OB", "OC", "OD", "OE", "OT", "OX", "RC", "RD", "RO", "RQ", "RS", "RU"};
+const std::set<std::string_view> kNotBuiltYet = {"HJ", "HR"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
-const std::set<std::string_view> kScreenOnly = {"aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS",
-                                                "cR", "cD", "FI", "JC", "JD", "JR", "JU", "CP"};
+const std::set<std::string_view> kScreenOnly = {
+    "aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS", "cR", "cD", "FI",
+    "JC", "JD", "JR", "JU", "CP", "CU", "cU", "RU", "RO", "RS", "RC",
+    "RD", "RQ", "cW", "OX", "OT", "OB", "OE", "OC", "OD", "HH", "HW"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {
@@ -42,7 +42,8 @@ const std::map<std::string_view, std::vector<std::string>> kSituations = {
     {"PD", {"--window", "80x3"}},
     {"PU", {"--window", "80x3", "--keys", "##PD"}},
     {"tD", {"--window", "80x3", "--keys", "##KU"}},
-    {"AM", {"--answer", "form:cmdRecord", "--keys", "##cG"}}};
+    {"AM", {"--answer", "form:cmdRecord", "--keys", "##cG"}},
+    {"OA", {"--answer", "no", "--keys", "##cW", "--form", "pnlColour:ColorGrid1@rightclick=4"}}};
 
 // Templates that type their slot's number, so that every template key shows what it plays.
 constexpr const char* kTemplates =
@@ -61,6 +62,7 @@ protected:
     const std::string file = scratch.Write(
         "a.txt", "First Line\r\n  Second line\r\nThird (X) LINE\r\nfourth line\r\nfifth\r\n");
     scratch.Write("def.sct", kTemplates);
+    scratch.CopyLookupTables();
     std::vector<std::string> args = {
         "--home", scratch.Path.string(), "--save-options", file, "--keys", kSetUpKeys};
     args.insert(args.end(), situation.begin(), situation.end());

@@ -232,4 +232,26 @@ TEST_F(WindowCommandTest, FontDialogTakesADifferentFontAndWarnsWhenItCannotTree)
   EXPECT_TRUE(Dialogs.HadUnanswered()) << "a font answer without a size is no answer";
 }
 
+TEST_F(WindowCommandTest, FontApplyChangesTheWindowAloneUntilTheDialogsOk) {
+  LoadNumbered(1, 1);
+  ScreenAttr& group = Session.KindAttr[DisplayGroupOf(Window.WindowKind)];
+  const std::string groupFont = group.FontName;
+  Window.Screen.FontName = groupFont;
+  Dialogs.Answer("apply:Courier New,14");
+  Dialogs.Answer("cancel");
+  Run("cF");
+  EXPECT_EQ(Window.Screen.FontName, "Courier New");
+  EXPECT_EQ(Window.Screen.FontSize, 14);
+  EXPECT_EQ(group.FontName, groupFont) << "Apply leaves the group's font alone";
+
+  Dialogs.Answer("apply:MS LineDraw,11,bold");
+  Dialogs.Answer("ok");
+  Run("cF");
+  EXPECT_EQ(Window.Screen.FontName, "MS LineDraw");
+  EXPECT_TRUE(Window.Screen.Bold);
+  EXPECT_EQ(group.FontName, "MS LineDraw") << "OK keeps the applied font for the group";
+  EXPECT_EQ(group.FontSize, 11);
+  EXPECT_FALSE(Dialogs.HadUnanswered());
+}
+
 } // namespace

@@ -20,6 +20,7 @@ namespace {
 class MainFrameFrontEnd : public testing::Test {
 protected:
   void SetUp() override {
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
   }
@@ -50,7 +51,7 @@ TEST_F(MainFrameFrontEnd, ACommandNotBuiltYetSaysSo) {
   MainFrame frame;
   ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(scratch.Write("a.txt", "alpha\r\n")));
-  RunMenuCode("RU");
+  RunMenuCode("HR");
   EXPECT_EQ(dialogs.Output(), "message: " + std::string(kNotAvailableText) + "\n");
 }
 

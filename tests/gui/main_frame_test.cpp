@@ -11,7 +11,9 @@
 #include "editor/window_list.h"
 #include "gui/painted_widgets.h"
 #include "gui/shown_window.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/session_start.h"
+#include "qt/form_widget.h"
 #include "qt/main_frame.h"
 #include "qt/toolbar_widget.h"
 #include "support/captured_dialogs.h"
@@ -22,6 +24,7 @@ namespace {
 class MainFrameTest : public testing::Test {
 protected:
   void SetUp() override {
+    scratch.CopyLookupTables();
     StartSession((folder / "quorvane").string());
     // A chosen browser, so that the first timer tick asks for none.
     Session.BrowserCommand = "/bin/sh **";
@@ -115,6 +118,21 @@ TEST_F(MainFrameTest, TypedKeyLeavesTheToolbarAndTheMenusAsTheyAre) {
         << widget->objectName().toStdString();
     EXPECT_FALSE(widget == frame.menuBar() || frame.menuBar()->isAncestorOf(widget));
   }
+}
+
+TEST_F(MainFrameTest, FloatingPanelIsBuiltWhenItFirstShowsAndStandsWhereItsFormSays) {
+  MainFrame frame;
+  frame.move(120, 90); // the panel's place is over the frame, not at the screen's corner
+  ASSERT_TRUE(ShowWindow(frame));
+  ASSERT_TRUE(frame.OpenFile(Write("a.txt", "alpha\r\nbeta\r\n")));
+  QWidget* view = frame.Area()->activeSubWindow()->widget();
+  view->setFocus();
+  EXPECT_FALSE(frame.findChild<FormWidget*>("pnlMarker"));
+  QTest::keyClick(view, Qt::Key_F9);
+  auto* panel = frame.findChild<FormWidget*>("pnlMarker");
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->pos(), frame.mapToGlobal(QPoint(MarkerPanel().Left, MarkerPanel().Top)));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ std::string PdfText(const std::string& pdf) {
 class PrintToPdf : public testing::Test {
 protected:
   void SetUp() override {
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     InstallPrinter(&printer);
   }

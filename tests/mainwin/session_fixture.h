@@ -17,6 +17,7 @@ class SessionTest : public testing::Test {
 protected:
   void SetUp() override {
     InstallLauncher(&launcher);
+    scratch.CopyLookupTables();
     StartSession((folder / "quorvane").string());
   }
   void TearDown() override {

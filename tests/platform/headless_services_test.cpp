@@ -1,6 +1,8 @@
 // The headless timers, canvas, clipboard and printer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/headless_canvas.h"
 #include "platform/headless_clipboard.h"
 #include "platform/headless_printer.h"
@@ -88,6 +90,17 @@ TEST(HeadlessPrinter, KeepsThePagesOfAJob) {
   EXPECT_EQ(printer.Pages, (std::vector<std::vector<std::string>>{
                                {"one"}, {"two", "[picture 16x32]"}, {"[picture 10x20]"}}));
   EXPECT_EQ(printer.Font.Name, "Courier");
+}
+
+TEST(HeadlessPrinter, AJobThatCannotBeWrittenFailsAndLeavesADeviceAlone) {
+  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  HeadlessPrinter printer;
+  printer.OutputFile = "/dev/full";
+  ASSERT_TRUE(printer.Begin("a.txt", {}));
+  printer.Line(std::string(200000, 'x'));
+  EXPECT_FALSE(printer.End()) << "a full device takes no pages";
+  EXPECT_EQ(printer.JobsFailed, 1);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 } // namespace

@@ -29,6 +29,16 @@ public:
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+#ifdef QV_DATA_DIR
+  // Copies the colour name list and the HTML character table that ship in data/, for a session
+  // that takes the folder as its program folder and would otherwise warn that they are missing.
+  void CopyLookupTables() const {
+    for (const char* name : {"Colours.shc", "htmchars.ssc"})
+      std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, Path / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+#endif
+
   // Writes a file of exactly these bytes and returns its full path.
   std::string Write(const std::string& name, const std::string& bytes) const {
     const std::string path = (Path / name).string();
