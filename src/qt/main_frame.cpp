@@ -37,6 +37,7 @@
 #include "mainwin/quick_reference.h"
 #include "mainwin/recovery_window.h"
 #include "mainwin/rgb_panel.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -133,6 +134,7 @@ MainFrame::MainFrame(QWidget* parent)
   print_ = std::make_unique<FormOnDemand>(ThePrintDialog().Window, this,
                                           CentredOnScreen(ThePrintDialog().Window));
   charPicker_ = std::make_unique<FormOnDemand>(TheCharPicker().Window, this);
+  script_ = std::make_unique<FormOnDemand>(TheScriptDialog().Window, this);
   markers_ = std::make_unique<FormOnDemand>(MarkerPanel(), this, overFrame, acted);
   recovery_ = std::make_unique<FormOnDemand>(RecoveryWindow(), this, overFrame, acted);
   palette_ = std::make_unique<FormOnDemand>(ThePalettePanel().Window, this, overFrame);

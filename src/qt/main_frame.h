@@ -78,6 +78,7 @@ private:
   std::unique_ptr<FormOnDemand> recovery_; // the text recovery window, floating and resizable
   std::unique_ptr<FormOnDemand> print_;
   std::unique_ptr<FormOnDemand> charPicker_;
+  std::unique_ptr<FormOnDemand> script_;
   // The palette, RGB and special-character panels, floating over the frame.
   std::unique_ptr<FormOnDemand> palette_;
   std::unique_ptr<FormOnDemand> rgb_;
