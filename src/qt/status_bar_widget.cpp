@@ -123,7 +123,9 @@ void StatusBarWidget::Show(const WindowScreen& screen, int statusTop) {
   ShowPanel(tree_, bar.Tree);
   ShowPanel(timeout_, bar.Timeout);
   ShowPanel(encoding_, bar.Encoding);
-  treeTrim_->Show(bar.TreeTrim.Caption, bar.TrimSpacersChecked, Toolbar.Hints);
+  // The tree-trim panel is brought up to date only while it shows.
+  if (bar.TreeTrim.Visible)
+    treeTrim_->Show(bar.TreeTrim.Caption, bar.TrimSpacersChecked, Toolbar.Hints);
   treeTrim_->setVisible(bar.TreeTrim.Visible);
   tabLine_->setChecked(bar.TabLineChecked);
   const PixelRect& h = screen.HScroll.Place;
