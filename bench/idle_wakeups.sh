@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir "$work/home"
-cp "$root"/data/*.slf "$root"/data/*.sct "$work/home"/
+cp "$root"/data/*.slf "$root"/data/*.sct "$root"/data/*.shc "$root"/data/*.ssc "$work/home"/
 # A browser already chosen, so that the first tick asks nothing.
 awk 'done == 0 && seen && $0 == "####\r" { print "####@ /bin/true **\r"; done = 1; next }
      /^####@/ { seen = 1 } { print }' "$root/data/params1.ssu" > "$work/home/paramsl.ssu"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core breeze-icon-theme libqt6svg6
   xvfb xdotool openbox x11-utils desktop-file-utils)
 # The side-by-side benchmark scripts also need these: QV_BENCH=1 scripts/setup.sh BUILD_DIR.
-[ "${QV_BENCH:-0}" = 1 ] && packages+=(hyperfine vim tidy enscript ghostscript)
+[ "${QV_BENCH:-0}" = 1 ] && packages+=(hyperfine vim vim-gtk3 tidy enscript ghostscript)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -155,20 +155,22 @@ std::string PlainCaption(const std::string& caption) {
   return plain;
 }
 
+bool MenuBarEntryShows(const MenuItem& entry) {
+  if (entry.Code == "AM") return MacroRecording();
+  return entry.Caption == "&File" || entry.Caption == "&Help" ||
+         MainWindow.MenuStage == HiddenMenuStage::Active;
+}
+
 std::vector<MenuItem> MainMenu() {
   std::vector<MenuItem> menus;
   Build(MenuLayout(), 0, 0, menus);
   const bool editing = MainWindow.MenuStage == HiddenMenuStage::Active;
   for (MenuItem& menu : menus) {
-    if (menu.Code == "AM") {
-      menu.Visible = MacroRecording();
-    } else if (menu.Caption == "&File") {
+    menu.Visible = MenuBarEntryShows(menu);
+    if (menu.Caption == "&File")
       for (MenuItem& item : menu.Items)
         if (NeedsAFile(item))
           item.Visible = editing && !(item.Code == "FE" && MainWindow.ReloadHidden);
-    } else if (menu.Caption != "&Help") {
-      menu.Visible = editing;
-    }
   }
   return menus;
 }

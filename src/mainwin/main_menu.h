@@ -23,6 +23,9 @@ struct MenuItem {
 // entry while a template is being recorded. Until a file is open only File (without the items
 // that need a file) and Help show.
 std::vector<MenuItem> MainMenu();
+// Whether an entry of the bar shows now, its items aside: File and Help always, the
+// stop-recording entry while a template is being recorded, every other menu once a file is open.
+bool MenuBarEntryShows(const MenuItem& entry);
 // The caption without its accelerator marks: "Lan&Guage && templates..." reads
 // "LanGuage & templates...".
 std::string PlainCaption(const std::string& caption);

@@ -86,9 +86,11 @@ void AssistLineWidget::Refresh(int languageIndex) {
   toolbarButton_->setText(Text(t.ToolbarButtonCaption));
   move(0, t.AssistTop);
   setVisible(t.AssistShown);
-  // Hints follow the toolbar's hint option here too.
+  // Hints follow the toolbar's hint option here too; only changed ones are set again.
   for (QPushButton* button : buttons_)
-    button->setToolTip(t.Hints ? button->property(kHint).toString() : QString());
+    if (const QString hint = t.Hints ? button->property(kHint).toString() : QString();
+        button->toolTip() != hint)
+      button->setToolTip(hint);
 }
 
 bool AssistLineWidget::eventFilter(QObject* watched, QEvent* event) {

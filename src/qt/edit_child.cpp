@@ -13,7 +13,11 @@ EditChild::EditChild(EditWindow& window, QWidget* parent)
     : QMdiSubWindow(parent), handle_(window.Handle) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWidget(new EditView(window));
-  setWindowTitle(QString::fromLocal8Bit(window.Caption));
+}
+
+void EditChild::ShowCaption() {
+  if (const EditWindow* window = FindWindow(handle_))
+    setWindowTitle(QString::fromLocal8Bit(window->Caption));
 }
 
 void EditChild::closeEvent(QCloseEvent* event) {

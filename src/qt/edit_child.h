@@ -10,9 +10,11 @@ class EditWindow;
 class EditChild : public QMdiSubWindow {
   Q_OBJECT
 public:
-  // Shows the window's view, captioned with the window's caption. The child deletes itself when
-  // it closes, and the model's window with it.
+  // Shows the window's view. The child deletes itself when it closes, and the model's window
+  // with it.
   explicit EditChild(EditWindow& window, QWidget* parent = nullptr);
+  // Captions the child with its window's caption.
+  void ShowCaption();
 
   WindowHandle Handle() const { return handle_; }
   // Deletes the view, which holds a reference to the model's window: it goes before the window.

@@ -37,6 +37,7 @@
 #include "qt/chart_widget.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
+#include "qt/kept_groove_scroll_bar.h"
 #include "qt/key_map.h"
 #include "qt/status_bar_widget.h"
 
@@ -78,7 +79,7 @@ EditView::EditView(EditWindow& window, QWidget* parent)
   vPanel_ = new QWidget(this);
   vPanel_->setAutoFillBackground(true);
   vPanel_->setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
-  vScroll_ = new QScrollBar(Qt::Vertical, vPanel_);
+  vScroll_ = new KeptGrooveScrollBar(Qt::Vertical, vPanel_);
   vScroll_->setFocusPolicy(Qt::NoFocus);
   connect(vScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
     VerticalScroll(window_, ActionOf(action), vScroll_->sliderPosition(), ShiftHeld());
@@ -113,8 +114,12 @@ EditView::EditView(EditWindow& window, QWidget* parent)
   });
 
   tabLine_ = new QLabel(this);
+  // Palette colours rather than a style sheet, which would bring in a style of its own.
   tabLine_->setAutoFillBackground(true);
-  tabLine_->setStyleSheet(QStringLiteral("background: #800000; color: #ffff00;"));
+  QPalette tabLineColours = tabLine_->palette();
+  tabLineColours.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
+  tabLineColours.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+  tabLine_->setPalette(tabLineColours);
   tabLine_->hide();
 
   crossV_ = new QFrame(this);

@@ -77,7 +77,9 @@ QStringList ItemList(const Control& c) {
 
 } // namespace
 
-FormWidget::FormWidget(Form& form, QWidget* parent) : QDialog(parent, Qt::Tool), TheForm(form) {
+FormWidget::FormWidget(Form& form, QWidget* parent,
+                       std::function<QPoint(int left, int top)> placeOnScreen)
+    : QDialog(parent, Qt::Tool), PlaceOnScreen(std::move(placeOnScreen)), TheForm(form) {
   setObjectName(QString::fromStdString(form.Name));
   for (const Control& c : form.Controls())
     Build(c);

@@ -17,7 +17,9 @@ class FormWidget : public QDialog, public FormView {
 public:
   // Builds a widget for every control of form, placed as the records say, and binds itself as the
   // form's view for as long as it lives.
-  explicit FormWidget(Form& form, QWidget* parent = nullptr);
+  // placeOnScreen, when given, is the PlaceOnScreen of the first placing already.
+  explicit FormWidget(Form& form, QWidget* parent = nullptr,
+                      std::function<QPoint(int left, int top)> placeOnScreen = {});
   ~FormWidget() override;
 
   // Where the form's Left and Top lie on the screen; by default they are screen coordinates.

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
@@ -43,7 +44,7 @@
 #include "qt/child_layout.h"
 #include "qt/edit_child.h"
 #include "qt/edit_view.h"
-#include "qt/form_widget.h"
+#include "qt/form_on_demand.h"
 #include "qt/key_map.h"
 #include "qt/menu_bar.h"
 #include "qt/start_picture.h"
@@ -119,36 +120,31 @@ MainFrame::MainFrame(QWidget* parent)
     pellorandTicks_ = 0;
     Sync();
   });
-  // The find/replace dialog, made once; its place follows the hit in the active edit window.
-  find_ = new FormWidget(TheFindDialog().Window, this);
-  // The print dialog, centred on the screen.
-  print_ = new FormWidget(ThePrintDialog().Window, this);
-  charPicker_ = new FormWidget(TheCharPicker().Window, this);
-  script_ = new FormWidget(TheScriptDialog().Window, this);
-  print_->PlaceOnScreen = CentredOnScreen(ThePrintDialog().Window);
-  find_->PlaceOnScreen = [this](int left, int top) {
+  // The floating windows are built when they first show. The find/replace dialog's place follows
+  // the hit in the active edit window; the print dialog stands in the middle of the screen.
+  const auto nearActiveWindow = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
     return view->mapToGlobal(QPoint(left, top));
   };
-  markers_ = new FormWidget(MarkerPanel(), this);
-  markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
-  recovery_ = new FormWidget(RecoveryWindow(), this);
-  recovery_->PlaceOnScreen = markers_->PlaceOnScreen;
+  const auto overFrame = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
   // A jump or a copy from a floating panel changes the windows as a menu pick would.
-  connect(markers_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
-  connect(recovery_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
-  palette_ = new FormWidget(ThePalettePanel().Window, this);
-  rgb_ = new FormWidget(TheRgbPanel().Window, this);
-  charPanel_ = new FormWidget(TheCharPanel().Window, this);
-  for (FormWidget* panel : {palette_, rgb_, charPanel_})
-    panel->PlaceOnScreen = markers_->PlaceOnScreen;
+  const auto acted = [this] { AfterInputLater(); };
+  find_ = std::make_unique<FormOnDemand>(TheFindDialog().Window, this, nearActiveWindow);
+  print_ = std::make_unique<FormOnDemand>(ThePrintDialog().Window, this,
+                                          CentredOnScreen(ThePrintDialog().Window));
+  charPicker_ = std::make_unique<FormOnDemand>(TheCharPicker().Window, this);
+  script_ = std::make_unique<FormOnDemand>(TheScriptDialog().Window, this);
+  markers_ = std::make_unique<FormOnDemand>(MarkerPanel(), this, overFrame, acted);
+  recovery_ = std::make_unique<FormOnDemand>(RecoveryWindow(), this, overFrame, acted);
+  palette_ = std::make_unique<FormOnDemand>(ThePalettePanel().Window, this, overFrame);
+  rgb_ = std::make_unique<FormOnDemand>(TheRgbPanel().Window, this, overFrame);
+  charPanel_ = std::make_unique<FormOnDemand>(TheCharPanel().Window, this, overFrame);
   // The quick reference window opens beside the caret of the active edit window.
-  reference_ = new FormWidget(TheQuickReference().Window, this);
-  reference_->PlaceOnScreen = find_->PlaceOnScreen;
+  reference_ = std::make_unique<FormOnDemand>(TheQuickReference().Window, this, nearActiveWindow);
   // The language and template dialog, centred on the screen like the print dialog.
-  languageDialog_ = new FormWidget(LanguageDialogWindow(), this);
-  languageDialog_->PlaceOnScreen = CentredOnScreen(LanguageDialogWindow());
+  languageDialog_ = std::make_unique<FormOnDemand>(LanguageDialogWindow(), this,
+                                                   CentredOnScreen(LanguageDialogWindow()));
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();
@@ -246,7 +242,7 @@ bool MainFrame::OpenFile(const std::string& path) {
 void MainFrame::Sync() {
   syncing_ = true;
   const bool removed = RemoveClosedChildren();
-  bool added = false;
+  std::vector<EditChild*> added;
   for (EditWindow* window : OpenWindows()) {
     if (ChildOf(area_, window->Handle)) continue;
     auto* child = new EditChild(*window);
@@ -259,7 +255,7 @@ void MainFrame::Sync() {
     connect(child, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &MainFrame::Sync); });
     if (quitOnFirstPaint_) child->widget()->installEventFilter(this);
-    added = true;
+    added.push_back(child);
   }
   const std::vector<std::string> labels = TabLabels();
   while (tabs_->count() > static_cast<int>(labels.size()))
@@ -274,16 +270,19 @@ void MainFrame::Sync() {
   if (tabs_->currentIndex() != ActiveTabIndex()) tabs_->setCurrentIndex(ActiveTabIndex());
   // Arranging activates and focuses the children in turn: the active window stays the active one.
   const WindowHandle active = Session.ActiveEdit ? Session.ActiveEdit->Handle : 0;
-  if (added && showsHeader_) {
+  if (!added.empty() && showsHeader_) {
     showsHeader_ = false;
     area_->setBackground(palette().brush(QPalette::Dark));
   }
   // The first file makes the main window a full-screen editor.
-  if (added && !maximizedOnce_) {
+  if (!added.empty() && !maximizedOnce_) {
     maximizedOnce_ = true;
     showMaximized();
   }
-  Arrange(added || removed);
+  Arrange(!added.empty() || removed);
+  // Every layout pass of a child measures its caption: new children take theirs once placed.
+  for (EditChild* child : added)
+    child->ShowCaption();
   if (EditWindow* window = FindWindow(active)) {
     ActivateEditWindow(*window);
     if (EditChild* child = ChildOf(area_, active); child && area_->activeSubWindow() != child)

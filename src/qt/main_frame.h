@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "mainwin/main_window_state.h"
@@ -10,7 +11,7 @@
 
 class AssistLineWidget;
 class EditWindow;
-class FormWidget;
+class FormOnDemand;
 class MenuBar;
 class QMdiArea;
 class QMdiSubWindow;
@@ -71,18 +72,19 @@ private:
   MenuBar* menus_;
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
-  FormWidget* find_;
-  FormWidget* markers_;  // the jump-to marker panel, floating over the frame
-  FormWidget* recovery_; // the text recovery window, floating and resizable
-  FormWidget* print_;
-  FormWidget* charPicker_;
-  FormWidget* script_;
+  // The floating windows, each built when it first shows.
+  std::unique_ptr<FormOnDemand> find_;
+  std::unique_ptr<FormOnDemand> markers_;  // the jump-to marker panel, floating over the frame
+  std::unique_ptr<FormOnDemand> recovery_; // the text recovery window, floating and resizable
+  std::unique_ptr<FormOnDemand> print_;
+  std::unique_ptr<FormOnDemand> charPicker_;
+  std::unique_ptr<FormOnDemand> script_;
   // The palette, RGB and special-character panels, floating over the frame.
-  FormWidget* palette_;
-  FormWidget* rgb_;
-  FormWidget* charPanel_;
-  FormWidget* reference_;
-  FormWidget* languageDialog_;
+  std::unique_ptr<FormOnDemand> palette_;
+  std::unique_ptr<FormOnDemand> rgb_;
+  std::unique_ptr<FormOnDemand> charPanel_;
+  std::unique_ptr<FormOnDemand> reference_;
+  std::unique_ptr<FormOnDemand> languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

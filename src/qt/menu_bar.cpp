@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "mainwin/main_menu.h"
 #include "mainwin/menu_marks.h"
 
 namespace {
@@ -35,12 +34,14 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void()> picked)
         PickMenuItem(model);
         picked_();
       });
-      actions_[caption] = action;
+      entries_.emplace_back(top, action);
       continue;
     }
     QMenu* menu = bar_->addMenu(Caption(caption));
     menu->setSeparatorsCollapsible(true);
-    actions_[caption] = menu->menuAction();
+    MenuItem entry = top;
+    entry.Items.clear();
+    entries_.emplace_back(std::move(entry), menu->menuAction());
     // The model changes with every command: each menu is drawn afresh as it opens.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
       std::vector<MenuItem> menus = MainMenu();
@@ -52,9 +53,8 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void()> picked)
 }
 
 void MenuBar::Refresh() {
-  for (const MenuItem& top : MainMenu())
-    if (auto it = actions_.find(top.Caption); it != actions_.end())
-      it->second->setVisible(top.Visible);
+  for (const auto& [entry, action] : entries_)
+    action->setVisible(MenuBarEntryShows(entry));
 }
 
 void MenuBar::Fill(QMenu* menu, const MenuItem& model) {

@@ -3,13 +3,14 @@
 
 #include <QObject>
 #include <functional>
-#include <map>
-#include <string>
+#include <utility>
+#include <vector>
+
+#include "mainwin/main_menu.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
-struct MenuItem;
 
 class MenuBar : public QObject {
   Q_OBJECT
@@ -23,5 +24,6 @@ private:
   void Fill(QMenu* menu, const MenuItem& model);
   QMenuBar* bar_;
   std::function<void()> picked_;
-  std::map<std::string, QAction*> actions_; // the bar's entries by caption
+  // The bar's entries (without their items), which the bar's visibility needs alone.
+  std::vector<std::pair<MenuItem, QAction*>> entries_;
 };

@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "editor/window_screen.h"
 #include "mainwin/toolbar.h"
+#include "qt/kept_groove_scroll_bar.h"
 #include "qt/tree_trim_panel_widget.h"
 
 namespace {
@@ -71,10 +72,9 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
   timeout_ =
       AddLabel(QStringLiteral("Saved"), {QStringLiteral("Unsaved"), QStringLiteral("888 min")});
   encoding_ = AddLabel(QStringLiteral("UTF-8"), {QStringLiteral("UTF-8")});
-  hScroll_ = new QScrollBar(Qt::Horizontal, this);
+  hScroll_ = new KeptGrooveScrollBar(Qt::Horizontal, this);
   hScroll_->setRange(1, 255);
   hScroll_->setFocusPolicy(Qt::NoFocus);
-  hScroll_->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QLabel* StatusBarWidget::AddLabel(const QString& text, const QStringList& widest) {
@@ -123,7 +123,9 @@ void StatusBarWidget::Show(const WindowScreen& screen, int statusTop) {
   ShowPanel(tree_, bar.Tree);
   ShowPanel(timeout_, bar.Timeout);
   ShowPanel(encoding_, bar.Encoding);
-  treeTrim_->Show(bar.TreeTrim.Caption, bar.TrimSpacersChecked, Toolbar.Hints);
+  // The tree-trim panel is brought up to date only while it shows.
+  if (bar.TreeTrim.Visible)
+    treeTrim_->Show(bar.TreeTrim.Caption, bar.TrimSpacersChecked, Toolbar.Hints);
   treeTrim_->setVisible(bar.TreeTrim.Visible);
   tabLine_->setChecked(bar.TabLineChecked);
   const PixelRect& h = screen.HScroll.Place;

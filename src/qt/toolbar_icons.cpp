@@ -66,15 +66,27 @@ void ChooseTheme() {
   }
 }
 
+const ControlIcon* Find(std::string_view controlName) {
+  for (const ControlIcon& icon : kIcons)
+    if (icon.Control == controlName) return &icon;
+  return nullptr;
+}
+
 } // namespace
 
 QIcon ToolbarIcon(std::string_view controlName) {
+  const ControlIcon* icon = Find(controlName);
+  if (!icon) return {};
   ChooseTheme();
-  for (const ControlIcon& icon : kIcons) {
-    if (icon.Control != controlName) continue;
-    const QIcon own = icon.Own ? QIcon(QString::fromLatin1(icon.Own)) : QIcon();
-    if (*icon.ThemeName == '\0') return own;
-    return QIcon::fromTheme(QString::fromLatin1(icon.ThemeName), own);
-  }
-  return {};
+  const QIcon own = icon->Own ? QIcon(QString::fromLatin1(icon->Own)) : QIcon();
+  if (*icon->ThemeName == '\0') return own;
+  return QIcon::fromTheme(QString::fromLatin1(icon->ThemeName), own);
+}
+
+bool HasToolbarIcon(std::string_view controlName) {
+  const ControlIcon* icon = Find(controlName);
+  if (!icon) return false;
+  if (icon->Own) return true;
+  ChooseTheme();
+  return QIcon::hasThemeIcon(QString::fromLatin1(icon->ThemeName));
 }

@@ -7,3 +7,6 @@
 
 // The picture of a toolbar control; a null icon for a control that shows its caption instead.
 QIcon ToolbarIcon(std::string_view controlName);
+// Whether the control has a picture, found without loading it (no drawing is read, no image
+// plugin loaded).
+bool HasToolbarIcon(std::string_view controlName);

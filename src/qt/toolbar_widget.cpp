@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -140,14 +141,14 @@ QWidget* ToolbarWidget::AddSection(QWidget* parent, std::span<const ToolbarContr
       widget = box;
     } else {
       auto* button = new QToolButton(section);
-      const QIcon icon = ToolbarIcon(control.Name);
-      if (icon.isNull()) {
+      if (!HasToolbarIcon(control.Name)) {
         button->setText(Text(control.Caption));
         button->resize(std::max(button->sizeHint().width(), 20), kButtonSize);
       } else {
-        button->setIcon(icon);
+        // The picture itself comes after the window's first picture (see event()).
         button->setIconSize(QSize(kIconSize, kIconSize));
         button->resize(kButtonSize, kButtonSize);
+        iconsToLoad_.push_back(button);
       }
       button->installEventFilter(this);
       const std::string code(control.Code);
@@ -216,22 +217,12 @@ void ToolbarWidget::Refresh() {
   assistButton_->setText(Text(t.AssistButtonCaption));
   PlaceEndButtons();
 
+  // Setting the raise style repaints a button even when it stays as it was.
   for (std::string_view name : FlatSpeedButtons())
-    if (auto* button = qobject_cast<QToolButton*>(Control(std::string(name))))
+    if (auto* button = qobject_cast<QToolButton*>(Control(std::string(name)));
+        button && button->autoRaise() != t.FlatButtons)
       button->setAutoRaise(t.FlatButtons);
-  for (const auto& [widget, control] : byWidget_) {
-    auto* shown = static_cast<QWidget*>(widget);
-    shown->setToolTip(t.Hints ? Text(control->Hint) : QString());
-  }
-  // The floating panel's own hints follow the same setting.
-  const std::pair<QWidget*, const char*> panelHints[] = {
-      {float_, "Left-button drag to required location"},
-      {dragLeft_, "Left-button drag to required location"},
-      {dragRight_, "Left-button drag to required location"},
-      {fixedButton_,
-       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"}};
-  for (const auto& [widget, hint] : panelHints)
-    widget->setToolTip(t.Hints ? QString::fromLatin1(hint) : QString());
+  if (hintsShown_ != t.Hints) ShowHints(t.Hints);
   const std::pair<const char*, bool> checks[] = {{"chkAKRectBlk", Session.BlockRect},
                                                  {"chkJAAutoMode", t.AutoSelect},
                                                  {"chkTZTBarZoomToggle", t.FlatButtons},
@@ -254,10 +245,30 @@ void ToolbarWidget::Refresh() {
     }
   }
 
-  developers_->clear();
-  for (const std::string& name : Session.DeveloperList)
-    developers_->addItem(QString::fromLatin1(name));
-  developers_->setCurrentIndex(DeveloperBox.Shown);
+  // Filling the list again repaints it: only a changed list is filled.
+  if (shownDevelopers_ != Session.DeveloperList) {
+    shownDevelopers_ = Session.DeveloperList;
+    developers_->clear();
+    for (const std::string& name : Session.DeveloperList)
+      developers_->addItem(QString::fromLatin1(name));
+  }
+  if (developers_->currentIndex() != DeveloperBox.Shown)
+    developers_->setCurrentIndex(DeveloperBox.Shown);
+}
+
+void ToolbarWidget::ShowHints(bool shown) {
+  hintsShown_ = shown;
+  for (const auto& [widget, control] : byWidget_)
+    static_cast<QWidget*>(widget)->setToolTip(shown ? Text(control->Hint) : QString());
+  // The floating panel's own hints follow the same setting.
+  const std::pair<QWidget*, const char*> panelHints[] = {
+      {float_, "Left-button drag to required location"},
+      {dragLeft_, "Left-button drag to required location"},
+      {dragRight_, "Left-button drag to required location"},
+      {fixedButton_,
+       "Top-of-screen fixed toolbar (or Alt+F to toggle between float and fixed toolbar)"}};
+  for (const auto& [widget, hint] : panelHints)
+    widget->setToolTip(shown ? QString::fromLatin1(hint) : QString());
 }
 
 void ToolbarWidget::PlaceEndButtons() {
@@ -268,6 +279,25 @@ void ToolbarWidget::PlaceEndButtons() {
   StackButtons(floatButton_, assistButton_, x);
 }
 
+bool ToolbarWidget::event(QEvent* event) {
+  // Reading the pictures loads an image plugin and draws every one: the first picture of the
+  // window goes out without them, and they follow as soon as the event loop is back.
+  if (event->type() == QEvent::Paint) QueueIcons();
+  return QWidget::event(event);
+}
+
+void ToolbarWidget::QueueIcons() {
+  if (iconsToLoad_.empty() || iconsQueued_) return;
+  iconsQueued_ = true;
+  QTimer::singleShot(0, this, &ToolbarWidget::LoadIcons);
+}
+
+void ToolbarWidget::LoadIcons() {
+  for (QToolButton* button : iconsToLoad_)
+    button->setIcon(ToolbarIcon(button->objectName().toStdString()));
+  iconsToLoad_.clear();
+}
+
 void ToolbarWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceEndButtons();
@@ -275,6 +305,7 @@ void ToolbarWidget::resizeEvent(QResizeEvent* event) {
 
 bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && watched == float_) QueueIcons();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = mouse->position().toPoint();

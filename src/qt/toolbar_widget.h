@@ -4,8 +4,10 @@
 #include <QFrame>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -34,11 +36,17 @@ signals:
   void HelpRequested(int helpNumber);
 
 protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void PlaceEndButtons();
+  // The pictures are read once the toolbar or its floating panel has first been drawn.
+  void QueueIcons();
+  void LoadIcons();
+  // Every control's hint, or none.
+  void ShowHints(bool shown);
   // A section's controls side by side, check boxes two to a column; sized to hold them.
   QWidget* AddSection(QWidget* parent, std::span<const ToolbarControl> controls);
   QWidget* left_;
@@ -56,4 +64,10 @@ private:
   QComboBox* developers_;
   std::map<std::string, QWidget*> controls_;
   std::map<QObject*, const ToolbarControl*> byWidget_;
+  // The buttons whose pictures are still to be read.
+  std::vector<QToolButton*> iconsToLoad_;
+  bool iconsQueued_ = false;
+  // What the hints and the developer list show, so that only changes reach the widgets.
+  std::optional<bool> hintsShown_;
+  std::vector<std::string> shownDevelopers_;
 };

@@ -21,22 +21,13 @@
 #include "editor/found_text.h"
 #include "editor/repaint.h"
 #include "editor/repaint_flags.h"
+#include "gui/painted_widgets.h"
 #include "gui/shown_window.h"
 #include "qt/edit_view.h"
 #include "qt/status_bar_widget.h"
 #include "support/file_text.h"
 
 namespace {
-
-// Collects the regions the view is asked to paint.
-class PaintSpy : public QObject {
-public:
-  QRegion Painted;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
 
 class EditViewTest : public testing::Test {
 protected:
@@ -109,17 +100,16 @@ TEST_F(EditViewTest, EditedLinesGetARedDotOfTheDotDiameter) {
 TEST_F(EditViewTest, CursorRowRequestRepaintsThatRowOnly) {
   view->repaint();
   const QRect oldCaret = view->CaretPart()->geometry();
-  PaintSpy spy;
-  view->installEventFilter(&spy);
+  PaintedWidgets spy;
   Session.ActiveEdit = window.get();
   SetCursorLine(window->File, Line(2), 2);
   window->File.CursorRow = 2;
   Session.RepaintFlags = kRepaintCursorLine;
   ApplyRepaint();
   QApplication::processEvents();
-  view->removeEventFilter(&spy);
   // Besides the row, only the caret's old place is uncovered.
-  EXPECT_EQ((spy.Painted - oldCaret).boundingRect(), view->RowsRect(ScreenRow(2), ScreenRow(2)));
+  EXPECT_EQ((spy.Region(view.get()) - oldCaret).boundingRect(),
+            view->RowsRect(ScreenRow(2), ScreenRow(2)));
 }
 
 TEST_F(EditViewTest, ClickPlacesTheCaretAndTheStatusNumbers) {
@@ -195,6 +185,61 @@ TEST_F(EditViewTest, TypedKeysReachTheLineAndTheStatusBar) {
   EXPECT_EQ(
       image.pixelColor(window->File.TextLeft - kDotColumnOffset + 5, window->File.LineHeight + 5),
       QColor(0xFF, 0, 0)); // the edited line's red dot
+}
+
+TEST_F(EditViewTest, TypedKeyRepaintsItsRowAndTheChangedPanelsOnly) {
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(2, 1));
+  QApplication::processEvents();
+  // The first edit turns the save panel to "Unsaved"; the key after it changes the column only.
+  QTest::keyClick(view.get(), Qt::Key_A);
+  QApplication::processEvents();
+  StatusBarWidget* status = view->StatusBarPart();
+  const QString lineNumber = status->LineNumber()->text();
+  PaintedWidgets spy;
+  QTest::keyClick(view.get(), Qt::Key_B);
+  QApplication::processEvents();
+  ASSERT_EQ(status->ColumnNumber()->text(), "3");
+  ASSERT_EQ(status->LineNumber()->text(), lineNumber);
+  // The view paints its row (and the caret's old and new places, which lie on it).
+  EXPECT_EQ(spy.Region(view.get()).boundingRect() | view->RowsRect(ScreenRow(2), ScreenRow(2)),
+            view->RowsRect(ScreenRow(2), ScreenRow(2)));
+  EXPECT_TRUE(spy.Has(status->ColumnNumber()));
+  // Column 2 to 3 leaves the horizontal thumb where it was; nothing else changed.
+  for (const auto& [widget, region] : spy.Painted())
+    EXPECT_TRUE(widget == view.get() || widget == status->ColumnNumber() ||
+                widget == view->CaretPart())
+        << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+        << " painted " << region.boundingRect().x() << "," << region.boundingRect().y() << " "
+        << region.boundingRect().width() << "x" << region.boundingRect().height();
+}
+
+TEST_F(EditViewTest, MovedThumbRepaintsTheScrollBarOnItsOwn) {
+  view->resize(800, 200); // a bar wide enough to show its thumb
+  QApplication::processEvents();
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCentre(2, 1));
+  QApplication::processEvents();
+  QScrollBar* bar = view->StatusBarPart()->HorizontalBar();
+  PaintedWidgets spy;
+  QTest::keyClicks(view.get(), QString(120, 'x'));
+  QApplication::processEvents();
+  ASSERT_GT(bar->value(), 100);
+  EXPECT_TRUE(spy.Has(bar));
+  // The bar lays its own background: the status bar beneath it does not paint.
+  EXPECT_FALSE(spy.Has(view->StatusBarPart()));
+  // It looks as a plain scroll bar of the same size, place and value beside it.
+  QScrollBar plain(Qt::Horizontal, bar->parentWidget());
+  plain.setRange(bar->minimum(), bar->maximum());
+  plain.setValue(bar->value());
+  plain.setGeometry(0, bar->y(), bar->width(), bar->height());
+  plain.show();
+  QApplication::processEvents();
+  const auto picture = [](QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage moved = picture(*bar);
+  EXPECT_EQ(moved, picture(plain));
+  plain.setValue(1);
+  EXPECT_NE(moved, picture(plain));
 }
 
 } // namespace

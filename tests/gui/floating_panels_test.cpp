@@ -190,6 +190,9 @@ TEST_F(FloatingPanelsTest, RecoveryWindowIsResizedByTheUserAndTheListsFollow) {
   EXPECT_GT(close->y(), 209);
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_FALSE(recovery->isVisible());
+  // The marker panel, by contrast, keeps its size.
+  Key(Qt::Key_F9);
+  ASSERT_TRUE(Panel("pnlMarker"));
   EXPECT_EQ(Panel("pnlMarker")->minimumSize(), Panel("pnlMarker")->maximumSize())
       << "the marker panel keeps its size";
 }

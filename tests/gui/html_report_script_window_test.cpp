@@ -18,6 +18,7 @@
 #include "mainwin/file_tabs.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/session_start.h"
 #include "platform/clipboard.h"
 #include "qt/form_widget.h"
@@ -76,12 +77,16 @@ TEST_F(HtmlReportScriptWindow, ReportsAPageAndExtractsItsScript) {
   // Back on the page, the script dialog runs modally; its buttons extract the code and copy it.
   SelectTab(0);
   QApplication::processEvents();
-  auto* script = frame->findChild<FormWidget*>("TfrmScript");
-  ASSERT_NE(script, nullptr);
+  // The dialog's window is built when it first shows.
+  FormWidget* script = nullptr;
   QString preview;
   bool clicked = false;
   QTimer::singleShot(0, [&] {
-    if (!QTest::qWaitFor([&] { return script->isVisible(); }, 3000)) return script->Model().Close();
+    const auto shown = [&] {
+      script = frame->findChild<FormWidget*>("TfrmScript");
+      return script && script->isVisible();
+    };
+    if (!QTest::qWaitFor(shown, 3000)) return TheScriptDialog().Window.Close();
     QTest::mouseClick(script->Part("cmdRestruct"), Qt::LeftButton);
     QApplication::processEvents();
     preview = qobject_cast<QPlainTextEdit*>(script->Part("memScript"))->toPlainText();
@@ -93,6 +98,7 @@ TEST_F(HtmlReportScriptWindow, ReportsAPageAndExtractsItsScript) {
   RunMenuCode("HJ");
   InstallDialogs(&dialogs.Dialogs());
   ASSERT_TRUE(clicked);
+  ASSERT_NE(script, nullptr);
   EXPECT_FALSE(script->isVisible());
   EXPECT_TRUE(preview.contains("function start ()")) << preview.toStdString();
   EXPECT_TRUE(preview.contains("  //then")) << preview.toStdString();

@@ -3,14 +3,19 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 #include "core/file_rec.h"
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
+#include "gui/painted_widgets.h"
 #include "gui/shown_window.h"
+#include "mainwin/marker_panel.h"
 #include "mainwin/session_start.h"
+#include "qt/form_widget.h"
 #include "qt/main_frame.h"
+#include "qt/toolbar_widget.h"
 #include "support/captured_dialogs.h"
 #include "support/scratch_folder.h"
 
@@ -88,6 +93,46 @@ TEST_F(MainFrameTest, ClosingAChildReleasesItsWindowUnlessTheUserKeepsIt) {
   frame.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MainFrameTest, TypedKeyLeavesTheToolbarAndTheMenusAsTheyAre) {
+  MainFrame frame;
+  ASSERT_TRUE(ShowWindow(frame));
+  ASSERT_TRUE(frame.OpenFile(Write("a.txt", "alpha\r\nbeta\r\n")));
+  QWidget* view = frame.Area()->activeSubWindow()->widget();
+  view->setFocus();
+  // The first key, and the toolbar's pictures after the first picture, are behind us.
+  QTest::keyClick(view, Qt::Key_X);
+  QTest::qWait(0);
+  QApplication::processEvents();
+  auto* toolbar = frame.findChild<ToolbarWidget*>();
+  ASSERT_TRUE(toolbar);
+  PaintedWidgets spy;
+  QTest::keyClick(view, Qt::Key_Y);
+  QTest::qWait(0);
+  QApplication::processEvents();
+  EXPECT_EQ(Session.ActiveEdit->File.CursorCol, 3);
+  EXPECT_TRUE(spy.Has(view));
+  for (const auto& [widget, region] : spy.Painted()) {
+    EXPECT_FALSE(widget == toolbar || toolbar->isAncestorOf(widget))
+        << widget->objectName().toStdString();
+    EXPECT_FALSE(widget == frame.menuBar() || frame.menuBar()->isAncestorOf(widget));
+  }
+}
+
+TEST_F(MainFrameTest, FloatingPanelIsBuiltWhenItFirstShowsAndStandsWhereItsFormSays) {
+  MainFrame frame;
+  frame.move(120, 90); // the panel's place is over the frame, not at the screen's corner
+  ASSERT_TRUE(ShowWindow(frame));
+  ASSERT_TRUE(frame.OpenFile(Write("a.txt", "alpha\r\nbeta\r\n")));
+  QWidget* view = frame.Area()->activeSubWindow()->widget();
+  view->setFocus();
+  EXPECT_FALSE(frame.findChild<FormWidget*>("pnlMarker"));
+  QTest::keyClick(view, Qt::Key_F9);
+  auto* panel = frame.findChild<FormWidget*>("pnlMarker");
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->pos(), frame.mapToGlobal(QPoint(MarkerPanel().Left, MarkerPanel().Top)));
 }
 
 } // namespace

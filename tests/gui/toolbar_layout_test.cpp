@@ -107,7 +107,9 @@ TEST_F(ToolbarLayoutTest, SpeedButtonsShowPicturesAndHints) {
         EXPECT_EQ(button->text().toStdString(), std::string(control.Caption)) << name;
         continue;
       }
-      EXPECT_FALSE(button->icon().pixmap(18, 18).isNull()) << name << " has no picture";
+      // The pictures follow the toolbar's first picture.
+      EXPECT_TRUE(QTest::qWaitFor([button] { return !button->icon().pixmap(18, 18).isNull(); }))
+          << name << " has no picture";
       EXPECT_NE(button->text().toStdString(), std::string(control.Code)) << name;
     }
   }
