@@ -62,18 +62,18 @@ def decorate(rng, line, depth):
 def html_paragraph(rng):
     """A paragraph of words with inline tags."""
     out = []
-    for _ in range(rng.randint(12, 40)):
+    for _ in range(rng.randint(30, 90)):
         word = rng.choice(WORDS)
         r = rng.random()
-        if r < 0.06:
+        if r < 0.02:
             word = "<b>" + word + "</b>"
-        elif r < 0.10:
+        elif r < 0.035:
             word = "<em>" + word + "</em>"
-        elif r < 0.13:
+        elif r < 0.05:
             word = '<a href="page' + str(rng.randrange(50)) + '.html#' + rng.choice(WORDS) + '">' + word + "</a>"
-        elif r < 0.15:
+        elif r < 0.06:
             word = '<span class="' + rng.choice(WORDS) + '">' + word + "</span>"
-        elif r < 0.16:
+        elif r < 0.065:
             word = "<code>" + word + "()</code>"
         out.append(word)
     return "<p>" + " ".join(out) + ".</p>"

@@ -8,8 +8,8 @@
 # columns a level and one tag per line, trees it and colours it (both part of the restructure);
 # each tidy run reads the page and writes it indented to standard output (hyperfine's null
 # device). The pages are written
-# by gen_fixture.py --html: 3/16, 3/8 and 3/4 of a megabyte, and the megabyte page, which would
-# pass the 65,535-line limit restructured (81,134 lines), so that its run is the refusal. The table
+# by gen_fixture.py --html: 1/4, 1/2 and 1 megabyte (a page past the 65,535-line limit when
+# restructured would be refused, and shows as "refused"). The table
 # of each page goes to bench/out/restructure_vs_tidy_BYTES.{md,json}; a summary of the means, the
 # ratio to tidy and the growth to stdout.
 set -euo pipefail
@@ -23,7 +23,7 @@ done
 mkdir -p "$here/out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-sizes=(196608 393216 786432 1048576)
+sizes=(262144 524288 1048576)
 for size in "${sizes[@]}"; do
   page="$work/page$size.htm"
   python3 "$here/gen_fixture.py" --html "$page" "$size"
