@@ -48,6 +48,7 @@ struct Control {
   int Max = 0;
   std::string Colour;     // the background colour's name; empty for the kind's own
   std::string FontColour; // the text colour's name; empty for the kind's own
+  std::string FontName;   // the family the text is shown in; empty for the kind's own
   int Left = 0;
   int Top = 0;
   int Width = 0;
