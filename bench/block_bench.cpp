@@ -1,5 +1,6 @@
 // Block costs: select all and copy of the 65,535-line fixture, and a rectangular direct copy of
-// 40 columns over 1,000, 4,000 and 16,000 lines (the cost must grow with the lines touched only).
+// 40 columns over 1,000, 4,000 and 16,000 lines, without and with the undo records (the cost must
+// grow with the lines touched only).
 //
 //   build/bench/block_bench [--fixture=FILE] [benchmark options]
 //
@@ -18,8 +19,10 @@
 #include "commands/block_state.h"
 #include "commands/block_transfer.h"
 #include "core/line_store.h"
+#include "core/overwrite_store.h"
 #include "core/session_options.h"
 #include "core/text_file.h"
+#include "core/undo_store.h"
 #include "editor/edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/headless_dialogs.h"
@@ -50,7 +53,9 @@ void BM_SelectAllCopy(benchmark::State& state) {
 
 // A file of lines of 100 characters; the block is columns 1..40 of every line and the copy
 // overwrites columns 50..89 of the same lines, so that the file keeps its shape between runs.
-void BM_RectDirectCopy(benchmark::State& state) {
+// With recorded set the undo and overwritten-text stores take their records as they do for a
+// user, and are emptied between runs outside the timing.
+void RectDirectCopy(benchmark::State& state, bool recorded) {
   const int lines = static_cast<int>(state.range(0));
   EditWindow window;
   LineRec* after = nullptr;
@@ -68,6 +73,7 @@ void BM_RectDirectCopy(benchmark::State& state) {
   std::ostringstream boxes;
   HeadlessDialogs dialogs(boxes);
   InstallDialogs(&dialogs);
+  Session.RecoveryOn = recorded;
   LineRec* first = window.File.TopLine;
   for (auto _ : state) {
     Session.BlockWindow = Session.BlockBeginWin = Session.BlockEndWin = window.Handle;
@@ -82,14 +88,34 @@ void BM_RectDirectCopy(benchmark::State& state) {
     window.File.CursorCol = 50;
     dialogs.QueueAnswer("yes");
     DirectCopyCommand(window, false);
+    if (recorded) {
+      state.PauseTiming();
+      ClearUndoStore();
+      ClearOverwriteStore();
+      state.ResumeTiming();
+    }
   }
+  Session.RecoveryOn = false;
   InstallDialogs(nullptr);
   state.SetItemsProcessed(state.iterations() * lines);
   state.counters["lines"] = lines;
 }
 
+void BM_RectDirectCopy(benchmark::State& state) {
+  RectDirectCopy(state, false);
+}
+
+void BM_RectDirectCopyRecorded(benchmark::State& state) {
+  RectDirectCopy(state, true);
+}
+
 BENCHMARK(BM_SelectAllCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RectDirectCopy)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectDirectCopyRecorded)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

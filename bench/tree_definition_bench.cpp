@@ -3,10 +3,12 @@
 // largest file of the definitions' corpus.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/line_rec.h"
 #include "core/line_store.h"
@@ -75,10 +77,15 @@ void BM_CorpusFirstLayoutC(benchmark::State& state) {
 void BM_CorpusShippedC(benchmark::State& state) {
   TreeWith(state, Source::Corpus, Slurp(std::string(QV_DATA_DIR) + "/c.slf"));
 }
-BENCHMARK(BM_FixtureFirstLayoutC)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FixtureShippedC)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CorpusFirstLayoutC)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CorpusShippedC)->Unit(benchmark::kMicrosecond);
+// On a loaded machine the fastest repetition is the one least disturbed.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_FixtureFirstLayoutC)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FixtureShippedC)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CorpusFirstLayoutC)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CorpusShippedC)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
 

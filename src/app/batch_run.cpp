@@ -94,6 +94,10 @@ void State(std::ostream& out) {
     if (file.TrimLevel != 0)
       out << "chart=" << int(ChartShown(*window)) << '\n'
           << "level=" << int(file.TrimLevel) << '\n';
+    if (ChartShown(*window))
+      out << "chartleft=" << window->Chart.Left << '\n'
+          << "textleft=" << file.TextLeft << '\n'
+          << "cols=" << file.ColsVisible << '\n';
     const InfoBox& found = window->Screen.FoundText;
     if (found.Shown)
       out << "foundtext=" << found.Text << '\n'
@@ -161,6 +165,9 @@ bool RunStep(const BatchStep& step, HeadlessDialogs& dialogs, const BatchFrontEn
     for (EditWindow* w : OpenWindows()) {
       w->File.ColsVisible = step.Cols;
       w->File.RowsVisible = step.Rows;
+      // The pixel size that lays out to those cells, for what sizes itself by the window.
+      w->Screen.Width = kDefaultTextLeft + step.Cols * w->File.CharWidth + kVScrollWidth;
+      w->Screen.Height = step.Rows * w->File.LineHeight + 2 * kStatusBarHeight;
       BuildRows(*w);
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "commands/block_copy_engine.h"
 #include "commands/block_delete.h"
@@ -43,14 +44,20 @@ bool CopyBlock(EditWindow& window) {
 }
 
 void PasteText(EditWindow& window, std::string_view text) {
+  PasteRows(window, SplitClipboardText(text));
+}
+
+void PasteRows(EditWindow& window, std::vector<std::string> lines) {
   BlockRows rows;
-  rows.Rows = SplitClipboardText(text);
-  rows.Rect = Session.BlockRect || rows.Rows.size() == 1;
-  if (rows.Rect) {
-    for (const std::string& row : rows.Rows)
+  rows.Rect = Session.BlockRect || lines.size() == 1;
+  if (rows.Rect)
+    for (const std::string& row : lines)
       rows.Width = std::max(rows.Width, static_cast<int>(row.size()));
-    for (std::string& row : rows.Rows)
-      row.resize(static_cast<size_t>(rows.Width), ' ');
+  for (const std::string& row : lines) {
+    rows.Text += row;
+    if (rows.Rect)
+      rows.Text.resize(rows.Text.size() + static_cast<size_t>(rows.Width) - row.size(), ' ');
+    rows.EndRow();
   }
   // Checked before the block-replace too, so that a paste refused there changes nothing.
   if (!FitsAtCursor(window, rows)) return;
@@ -61,6 +68,11 @@ void PasteText(EditWindow& window, std::string_view text) {
   if (replaced && !FitsAtCursor(window, rows)) return;
   // The paste undoes together with the block it replaced.
   LayDownAtCursor(window, rows, replaced ? "Block Paste.." : "Paste");
+}
+
+void CopyRowsToCursor(EditWindow& window, std::vector<std::string> lines) {
+  if (RefusedInTrim(window)) return;
+  PasteRows(window, std::move(lines));
 }
 
 void CopyCommand(EditWindow& window, bool) {

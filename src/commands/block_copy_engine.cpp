@@ -19,81 +19,82 @@ namespace {
 constexpr int kNoCapture = -1;
 constexpr int kCaptureLine = 0;
 
-struct PlannedLine {
-  std::string Text;
-  int CaptureCol = 1;
-  int CaptureCount = kNoCapture; // characters overwritten from CaptureCol; 0 = the whole line
+// What writing a line destroys, for the overwritten-text store.
+struct Capture {
+  int Col = 1;
+  int Count = kNoCapture; // characters overwritten from Col; 0 = the whole line
 };
 
-struct Plan {
-  std::vector<PlannedLine> Lines; // the first replaces the cursor line
-  size_t EndIndex = 0;            // the line the block ends on
-  int EndCol = 1;
-};
-
-std::string Joined(std::string a, std::string_view b) {
-  a += b;
-  return a;
-}
-
-Plan MakePlan(const EditWindow& window, const BlockRows& rows) {
-  const FileRec& file = window.File;
-  const LineRec* cursorLine = file.CurLine;
-  const int c = file.CursorCol;
-  const std::string prefix = ColumnText(cursorLine, 1, c, true);
-  const std::string rest = ColumnText(cursorLine, c, 0, false);
-  Plan plan;
-  const size_t n = rows.Rows.size();
-  plan.EndIndex = n - 1;
-  if (rows.Rect && window.InsertMode) {
-    for (size_t i = 0; i < n; ++i)
-      plan.Lines.push_back({Joined(i == 0 ? prefix : Blanks(c - 1), rows.Rows[i])});
-    if (rows.WholeLine) plan.Lines.push_back({Blanks(c - 1)});
-    plan.Lines.back().Text += rest;
-    plan.EndCol = c + rows.Width;
-  } else if (rows.Rect) {
-    const LineRec* target = cursorLine;
-    for (size_t i = 0; i < n; ++i) {
-      PlannedLine line;
-      if (target) {
-        line.Text = ColumnText(target, 1, c, true) + rows.Rows[i];
-        if (!rows.WholeLine) line.Text += ColumnText(target, c + rows.Width, 0, false);
-        const int held = Length(target) - c + 1;
-        if (held > 0) {
-          line.CaptureCol = c;
-          line.CaptureCount = rows.WholeLine ? held : std::min(held, rows.Width);
-        }
-        target = target->Next;
-      } else {
-        line.Text = Blanks(c - 1) + rows.Rows[i];
-      }
-      if (line.Text.size() > size_t(kMaxLineLength)) line.Text.resize(size_t(kMaxLineLength));
-      plan.Lines.push_back(std::move(line));
-    }
-    plan.EndCol = c + rows.Width;
-  } else {
-    plan.Lines.push_back({prefix + rows.Rows[0]});
-    const LineRec* target = window.InsertMode ? nullptr : cursorLine->Next;
-    for (size_t i = 1; i < n; ++i) {
-      PlannedLine line{rows.Rows[i]};
-      if (target) {
-        line.CaptureCount = kCaptureLine;
-        target = target->Next;
-      }
-      plan.Lines.push_back(std::move(line));
-    }
-    plan.EndCol = static_cast<int>(rows.Rows.back().size()) + 1;
-    plan.Lines.back().Text += rest;
+// The lines a lay-down writes: the first replaces the cursor line, each further one the line after
+// the one before, or is new where there is none. A line's text is built just before it is written,
+// from the rows and what that line still holds, so nothing of the size of the block is kept.
+class Plan {
+public:
+  Plan(const EditWindow& window, const BlockRows& rows)
+      : Rows(rows), Insert(window.InsertMode), Col(window.File.CursorCol),
+        Prefix(ColumnText(window.File.CurLine, 1, Col, true)),
+        Rest(ColumnText(window.File.CurLine, Col, 0, false)) {
+    Lines = rows.Count() + (rows.Rect && Insert && rows.WholeLine ? 1 : 0);
+    EndIndex = rows.Count() - 1;
+    EndCol = rows.Rect ? Col + rows.Width : static_cast<int>(rows.Row(EndIndex).size()) + 1;
   }
-  return plan;
+
+  size_t Count() const { return Lines; }
+  // The text of line i into out, and what of target (the line it replaces, none for a new line)
+  // is overwritten.
+  void Build(size_t i, const LineRec* target, std::string& out, Capture& capture) const;
+
+  size_t EndIndex = 0; // the line the block ends on
+  int EndCol = 1;
+
+private:
+  const BlockRows& Rows;
+  bool Insert;
+  int Col;
+  std::string Prefix; // the cursor line before the cursor, padded to it
+  std::string Rest;   // the cursor line from the cursor on
+  size_t Lines = 0;
+};
+
+void Plan::Build(size_t i, const LineRec* target, std::string& out, Capture& capture) const {
+  out.clear();
+  capture = {};
+  const size_t lead = static_cast<size_t>(Col - 1);
+  if (Rows.Rect && Insert) {
+    if (i == 0)
+      out = Prefix;
+    else
+      out.assign(lead, ' ');
+    if (i < Rows.Count()) out += Rows.Row(i);
+    if (i + 1 == Lines) out += Rest;
+  } else if (Rows.Rect) {
+    if (!target) {
+      out.assign(lead, ' ');
+      out += Rows.Row(i);
+      return;
+    }
+    AppendColumnText(target, 1, Col, true, out);
+    out += Rows.Row(i);
+    if (!Rows.WholeLine) AppendColumnText(target, Col + Rows.Width, 0, false, out);
+    const int held = Length(target) - Col + 1;
+    if (held > 0) capture = {Col, Rows.WholeLine ? held : std::min(held, Rows.Width)};
+  } else {
+    if (i == 0) {
+      out = Prefix;
+    } else if (target) {
+      capture.Count = kCaptureLine;
+    }
+    out += Rows.Row(i);
+    if (i + 1 == Lines) out += Rest;
+  }
 }
 
 // The lines a lay-down adds to the file: the new lines of an insertion, the rows an overwrite runs
 // past the end, and the blank line a rectangle leaves after the file's last line.
 int LinesAdded(const EditWindow& window, const BlockRows& rows) {
   const LineRec* line = window.File.CurLine;
-  const int planned = static_cast<int>(rows.Rows.size()) +
-                      (rows.Rect && window.InsertMode && rows.WholeLine ? 1 : 0);
+  const int planned =
+      static_cast<int>(rows.Count()) + (rows.Rect && window.InsertMode && rows.WholeLine ? 1 : 0);
   if (window.InsertMode) return planned - 1 + (rows.Rect && !line->Next ? 1 : 0);
   int present = 1;
   for (; present < planned && line->Next; ++present)
@@ -110,7 +111,7 @@ LineRec* LastTargetLine(LineRec* line, size_t count) {
 } // namespace
 
 bool RowsFitLine(std::string_view lineText, int col, bool insertMode, const BlockRows& rows) {
-  if (rows.Rows.empty()) return false;
+  if (rows.Empty()) return false;
   constexpr size_t kLimit = kMaxLineLength;
   if (rows.Rect) {
     const bool blank = lineText.find_first_not_of(' ') == std::string_view::npos;
@@ -121,7 +122,8 @@ bool RowsFitLine(std::string_view lineText, int col, bool insertMode, const Bloc
   // A line-wrap copy lengthens only its first and its last line.
   const size_t prefix = static_cast<size_t>(col - 1);
   const size_t rest = lineText.size() >= prefix ? lineText.size() - prefix : 0;
-  return prefix + rows.Rows.front().size() <= kLimit && rows.Rows.back().size() + rest <= kLimit;
+  return prefix + rows.Row(0).size() <= kLimit &&
+         rows.Row(rows.Count() - 1).size() + rest <= kLimit;
 }
 
 bool FitsAtCursor(const EditWindow& window, const BlockRows& rows) {
@@ -136,32 +138,33 @@ bool RowsFitFile(const EditWindow& window, const BlockRows& rows, int removed) {
 }
 
 void LayDownAtCursor(EditWindow& window, const BlockRows& rows, std::string_view description) {
-  if (rows.Rows.empty()) return;
+  if (rows.Empty()) return;
   FileRec& file = window.File;
-  const Plan plan = MakePlan(window, rows);
+  const Plan plan(window, rows);
   LineRec* first = file.CurLine;
   const int col = file.CursorCol;
   const bool overwrite = !window.InsertMode;
 
-  const size_t saved = overwrite ? plan.Lines.size() : 1;
+  const size_t saved = overwrite ? plan.Count() : 1;
   RecordUndo(window.FileSerial, first, LastTargetLine(first, saved), 'W', "");
 
   LineRec* line = nullptr;
   LineRec* endLine = first;
   int overwritten = 0;
-  for (size_t i = 0; i < plan.Lines.size(); ++i) {
-    const PlannedLine& planned = plan.Lines[i];
+  std::string text;
+  Capture capture;
+  for (size_t i = 0; i < plan.Count(); ++i) {
     LineRec* next = i == 0 ? first : (overwrite ? line->Next : nullptr);
+    plan.Build(i, next, text, capture);
     if (next) {
       // The cursor line of a line-wrap copy is split and joined again, never overwritten.
       if (overwrite && (rows.Rect || i > 0)) ++overwritten;
-      if (planned.CaptureCount != kNoCapture)
-        RecordOverwrite(file, next, planned.CaptureCount == kCaptureLine ? 1 : planned.CaptureCol,
-                        planned.CaptureCount);
-      SetLineText(window, next, planned.Text);
+      if (capture.Count != kNoCapture)
+        RecordOverwrite(file, next, capture.Count == kCaptureLine ? 1 : capture.Col, capture.Count);
+      SetLineText(window, next, text);
       line = next;
     } else {
-      line = AddLineAfter(window, line, planned.Text);
+      line = AddLineAfter(window, line, text);
     }
     if (i == plan.EndIndex) endLine = line;
   }

@@ -14,37 +14,43 @@ std::string Blanks(int count) {
 }
 
 std::string ColumnText(const LineRec* line, int col, int endCol, bool pad) {
-  const int len = Length(line);
-  const int stop = endCol > 0 ? endCol : len + 1;
   std::string out;
-  if (col <= len) {
-    const int take = std::min(stop, len + 1) - col;
-    if (take > 0) out.assign(reinterpret_cast<const char*>(line->Text + col), size_t(take));
-  }
-  if (pad && endCol > col) out.resize(static_cast<size_t>(endCol - col), ' ');
+  AppendColumnText(line, col, endCol, pad, out);
   return out;
 }
 
+void AppendColumnText(const LineRec* line, int col, int endCol, bool pad, std::string& out) {
+  const size_t start = out.size();
+  const int len = Length(line);
+  const int stop = endCol > 0 ? endCol : len + 1;
+  if (col <= len) {
+    const int take = std::min(stop, len + 1) - col;
+    if (take > 0) out.append(reinterpret_cast<const char*>(line->Text + col), size_t(take));
+  }
+  if (pad && endCol > col) out.resize(start + static_cast<size_t>(endCol - col), ' ');
+}
+
 namespace {
-// Hands each row of the block's text to take, in its style, until take answers false.
+// Hands the columns of each row of the block's text to take (line, col, endCol, pad, as
+// ColumnText takes them), in its style, until take answers false.
 template <typename Take> void ForEachBlockRow(bool rect, bool wholeLine, Take take) {
   const LineRec* begin = Session.BlockBeginLine;
   const LineRec* end = Session.BlockEndLine;
   const int bc = Session.BlockBeginCol;
   const int ec = Session.BlockEndCol;
   for (const LineRec* line = begin; line; line = line->Next) {
-    std::string row;
+    bool more;
     if (wholeLine)
-      row = ColumnText(line, bc, 0, false);
+      more = take(line, bc, 0, false);
     else if (rect)
-      row = ColumnText(line, bc, ec, true);
+      more = take(line, bc, ec, true);
     else if (line == begin)
-      row = ColumnText(line, bc, 0, false);
+      more = take(line, bc, 0, false);
     else if (line == end)
-      row = ColumnText(line, 1, ec, false);
+      more = take(line, 1, ec, false);
     else
-      row.assign(TextOf(line));
-    if (!take(std::move(row)) || line == end) break;
+      more = take(line, 1, 0, false);
+    if (!more || line == end) break;
   }
 }
 
@@ -63,23 +69,28 @@ BlockRows RowsOfBlock() {
   rows.WholeLine = WholeLineShaped();
   if (rows.Rect && !rows.WholeLine)
     rows.Width = std::max(Session.BlockEndCol - Session.BlockBeginCol, 0);
-  ForEachBlockRow(rows.Rect, rows.WholeLine, [&](std::string&& row) {
-    if (rows.WholeLine) rows.Width = std::max(rows.Width, static_cast<int>(row.size()));
-    rows.Rows.push_back(std::move(row));
-    return true;
-  });
+  ForEachBlockRow(rows.Rect, rows.WholeLine,
+                  [&](const LineRec* line, int col, int endCol, bool pad) {
+                    const size_t start = rows.Text.size();
+                    AppendColumnText(line, col, endCol, pad, rows.Text);
+                    rows.EndRow();
+                    if (rows.WholeLine)
+                      rows.Width = std::max(rows.Width, static_cast<int>(rows.Text.size() - start));
+                    return true;
+                  });
   return rows;
 }
 
 bool BlockTextWithin(size_t limit, std::string& out) {
   out.clear();
   bool first = true;
-  ForEachBlockRow(RectShaped(), WholeLineShaped(), [&](std::string&& row) {
-    if (!first) out += '\n';
-    first = false;
-    out += row;
-    return out.size() <= limit;
-  });
+  ForEachBlockRow(RectShaped(), WholeLineShaped(),
+                  [&](const LineRec* line, int col, int endCol, bool pad) {
+                    if (!first) out += '\n';
+                    first = false;
+                    AppendColumnText(line, col, endCol, pad, out);
+                    return out.size() <= limit;
+                  });
   return out.size() <= limit;
 }
 

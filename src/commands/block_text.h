@@ -1,6 +1,7 @@
 // The text a block holds, and the line rewrites the transfers are built from.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,17 +10,29 @@ class EditWindow;
 struct LineRec;
 
 // What a transfer lays down at the cursor: the rows of a rectangle (each Width wide, or each
-// running to its end for a whole-line rectangle) or the parts of a line-wrap stream.
+// running to its end for a whole-line rectangle) or the parts of a line-wrap stream. The rows are
+// held one after another in one text, so that a block of many lines costs no memory per row.
 struct BlockRows {
-  std::vector<std::string> Rows;
+  std::string Text;
+  std::vector<size_t> Ends; // where each row ends in Text
   bool Rect = true;
   bool WholeLine = false;
   int Width = 0; // the rectangle's width; for a whole-line rectangle its longest row
+
+  size_t Count() const { return Ends.size(); }
+  bool Empty() const { return Ends.empty(); }
+  std::string_view Row(size_t i) const {
+    const size_t start = i == 0 ? 0 : Ends[i - 1];
+    return std::string_view(Text).substr(start, Ends[i] - start);
+  }
+  // Ends the row appended to Text since the last one.
+  void EndRow() { Ends.push_back(Text.size()); }
 };
 
 // The characters of line from col to before endCol (endCol 0: to its end), padded with blanks to
-// the full range when pad is set.
+// the full range when pad is set; AppendColumnText adds them to out.
 std::string ColumnText(const LineRec* line, int col, int endCol, bool pad);
+void AppendColumnText(const LineRec* line, int col, int endCol, bool pad, std::string& out);
 // The block's text in its style: a rectangle for rectangular style or a one-line block, else the
 // line-wrap stream.
 BlockRows RowsOfBlock();

@@ -3,6 +3,7 @@
 
 #include "commands/chart_form.h"
 #include "core/session_options.h"
+#include "editor/chart_text_area.h"
 #include "editor/edit_window.h"
 #include "editor/status_bar.h"
 #include "platform/dialogs.h"
@@ -30,23 +31,21 @@ void OpenChart(EditWindow& window) {
   }
   file.ChartBox = &window.Chart;
   file.ChartBoxIsList = 0;
+  RelayOutForChart(window, true);
   UpdateStatusBar(window);
   SyncChartForm();
 }
 
 } // namespace
 
-bool ChartShown(const EditWindow& window) {
-  return window.File.ChartBox != nullptr;
-}
-
 void CloseChart(EditWindow& window) {
   FileRec& file = window.File;
-  window.Chart = {};
   file.ChartBox = nullptr;
   file.ChartBoxIsList = 0;
   file.ChartWidth = Session.ChartWidthDefault;
   LeaveTreeTrim(file);
+  RelayOutForChart(window, false);
+  window.Chart = {};
   UpdateStatusBar(window);
   SyncChartForm();
 }

@@ -185,6 +185,7 @@ std::string Listing() {
     text += "lower: none\n";
   else
     text += "lower: Level " + std::to_string(chart.Depth() + 1) + ": " + Joined(chart.Lower) + '\n';
+  if (chart.FullDesc) text += "full: " + chart.FullText + '\n';
   return text;
 }
 
@@ -238,7 +239,20 @@ void Sync(ChartFormState& state) {
   line.Caption = chart.FullText;
   form.Find("FullDesc1")->Checked = chart.FullDesc;
   form.Find("AutoNav1")->Checked = chart.AutoNav;
+  Control& box = *form.Find("scrChart");
+  box.Left = chart.Left;
+  box.Width = window != nullptr ? window->File.ChartWidth : 0;
+  box.Height = window != nullptr ? window->Screen.Height - kStatusBarHeight : 0;
   form.Changed();
+}
+
+void Slide(int pixels) {
+  EditWindow* window = ChartWindow();
+  if (window == nullptr) return;
+  PressChartBackground(*window, 0);
+  DragChartBackground(*window, pixels);
+  ReleaseChartBackground(*window);
+  SyncChartForm();
 }
 
 } // namespace
@@ -246,6 +260,7 @@ void Sync(ChartFormState& state) {
 void CreateChartForm() {
   Instance() = std::make_unique<ChartFormState>();
   Form& form = Instance()->Window;
+  form.Add(ControlKind::Panel, "scrChart").OnDrag = Slide;
   Place(form.Add(ControlKind::Panel, "pnlLevel0"), "", 0, 0, 0, 25);
   Place(form.Add(ControlKind::Panel, "pnlLowerLevs"), "", 0, 0, kPanelWidth, kPanelHeight);
   Place(form.Add(ControlKind::Label, "lblLowerLevs"), "pnlLowerLevs", 513, 20, 70, 25);

@@ -21,7 +21,9 @@ int LanguageOf(const EditWindow& window) {
   return FindLanguage(window.File.FileName);
 }
 
-void Tree(EditWindow& window, char mode) {
+} // namespace
+
+void TreeWindow(EditWindow& window, char mode) {
   const TreeOutcome outcome =
       TreeFile(window.File, LanguageOf(window), window.Screen.FontName, mode);
   if (!outcome.Done) return;
@@ -33,18 +35,16 @@ void Tree(EditWindow& window, char mode) {
   if (!outcome.TreePanel.empty()) window.Screen.Status.Tree.Caption = outcome.TreePanel;
 }
 
-} // namespace
-
 void LineTreeCommand(EditWindow& window, bool plain) {
   if (RefusedInTrimMode(window)) return;
   if (plain) BlockTreeStyle = 0;
-  Tree(window, plain ? 't' : 'u');
+  TreeWindow(window, plain ? 't' : 'u');
 }
 
 void BlockTreeCommand(EditWindow& window, bool) {
   if (RefusedInTrimMode(window)) return;
   BlockTreeStyle = 1;
-  Tree(window, 't');
+  TreeWindow(window, 't');
 }
 
 void TreeTrimCommand(EditWindow& window, bool) {

@@ -3,6 +3,10 @@
 
 class EditWindow;
 
+// Runs the treeing engine in mode on the window's file and shows the outcome: the treed-status
+// panel, and the treeing font when the window's font cannot show a tree.
+void TreeWindow(EditWindow& window, char mode);
+
 // FD (plain): line-by-line tree; fD: untree. Both refused in tree-trim mode.
 void LineTreeCommand(EditWindow& window, bool plain);
 // AB: block-style tree; refused in tree-trim mode.

@@ -65,6 +65,7 @@ void OverwriteStore::InsertGroup(std::string text) {
 
 void OverwriteStore::Record(FileRec* file, const LineRec* line, int col, int count) {
   if (!file) return;
+  ++Changes;
   // A closed window's record may be reused for another file: the name tells them apart.
   if (file != Session.OverwriteFile || file->FileName != HeadingName) StartFile(file);
   if (!line) {
@@ -107,12 +108,14 @@ void OverwriteStore::Record(FileRec* file, const LineRec* line, int col, int cou
 
 void OverwriteStore::RecordNote(FileRec* file, std::string text) {
   if (!file) return;
+  ++Changes;
   if (file != Session.OverwriteFile || file->FileName != HeadingName) StartFile(file);
   Forget();
   InsertGroup(std::move(text));
 }
 
 void OverwriteStore::Clear() {
+  ++Changes;
   Lines.clear();
   InsertRow = 0;
   GroupCount = 0;

@@ -1,6 +1,7 @@
 // The overwritten-text store: characters destroyed by overwrite-mode typing, grouped per file.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
 
   const std::deque<std::string>& Text() const { return Lines; }
   int Groups() const { return GroupCount; }
+  // Counts every change of the text.
+  uint64_t Revision() const { return Changes; }
 
 private:
   void StartFile(FileRec* file);
@@ -38,6 +41,7 @@ private:
   const LineRec* LastLine = nullptr; // the line of the last group, none when forgotten
   int LastStart = 0;                 // the last group's first column
   int LastEnd = 0;                   // the column after the last group
+  uint64_t Changes = 0;
 };
 
 // The store of this process.

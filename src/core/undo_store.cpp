@@ -168,11 +168,13 @@ std::string UndoStore::BackupFileName(int number) const {
 }
 
 void UndoStore::Push(std::string line) {
+  ++Changes;
   InMemory += CharsOf(line);
   Lines.push_front(std::move(line));
 }
 
 void UndoStore::ReplaceNewest(std::string line) {
+  ++Changes;
   InMemory += CharsOf(line) - CharsOf(Lines.front());
   Lines.front() = std::move(line);
 }
@@ -310,20 +312,29 @@ void UndoStore::Spill(size_t from) {
     return;
   }
   SpillFailureShown = false;
+  ++Changes;
+  ++BackupChanges;
   ++BackupCount;
   Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(from), Lines.end());
   InMemory -= moved;
   Spilled += moved;
 }
 
-bool UndoStore::LoadBackup(int number) {
-  const std::string name = BackupFileName(number);
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
+BackupRead UndoStore::ReadBackup(int number, std::deque<std::string>& lines) const {
+  lines.clear();
+  std::ifstream in(BackupFileName(number), std::ios::binary);
+  if (!in) return BackupRead::Missing;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return false;
+  if (in.bad() || !SplitRecords(bytes, lines)) {
+    lines.clear();
+    return BackupRead::Damaged;
+  }
+  return BackupRead::Read;
+}
+
+bool UndoStore::LoadBackup(int number) {
   std::deque<std::string> lines;
-  if (!SplitRecords(bytes, lines)) return false;
+  if (ReadBackup(number, lines) != BackupRead::Read) return false;
   Lines = std::move(lines);
   return true;
 }
@@ -343,6 +354,8 @@ bool UndoStore::EnsureLoaded() {
   std::error_code ec;
   for (int attempt = 0; attempt < 3 && fs::exists(name, ec); ++attempt)
     fs::remove(name, ec);
+  ++Changes;
+  ++BackupChanges;
   --BackupCount;
   for (const std::string& line : Lines)
     InMemory += CharsOf(line);
@@ -352,6 +365,7 @@ bool UndoStore::EnsureLoaded() {
 }
 
 void UndoStore::DropNewest() {
+  ++Changes;
   InMemory -= CharsOf(Lines.front());
   Lines.pop_front();
 }
@@ -382,11 +396,15 @@ void UndoStore::DeleteBackups() {
   std::error_code ec;
   for (int number = BackupCount; number >= 1; --number)
     fs::remove(BackupFileName(number), ec);
+  ++Changes;
+  ++BackupChanges;
   BackupCount = 0;
   Spilled = 0;
 }
 
 void UndoStore::ClearText() {
+  ++Changes;
+  ++BackupChanges;
   Lines.clear();
   Staged.clear();
   InMemory = 0;
@@ -395,6 +413,7 @@ void UndoStore::ClearText() {
 }
 
 void UndoStore::Clear() {
+  ++Changes;
   Lines.clear();
   Staged.clear();
   InMemory = 0;

@@ -34,6 +34,9 @@ inline bool ChainsToOlder(const UndoHeader& header) {
   return !header.Description.empty() && header.Description.back() == '.';
 }
 
+// How a backup file read for listing turned out.
+enum class BackupRead { Read, Missing, Damaged };
+
 // What RestoreSavedLines put back.
 struct RestoredLines {
   LineRec* First = nullptr;
@@ -76,6 +79,12 @@ public:
   // The folder the backup files go to (decided at the first spill when not given).
   const std::string& BackupFolder() const { return Folder; }
   std::string BackupFileName(int number) const;
+  // The lines of backup file number, in store order, leaving the store as it is.
+  BackupRead ReadBackup(int number, std::deque<std::string>& lines) const;
+  // Counts every change of the text in memory or of the backup files.
+  uint64_t Revision() const { return Changes; }
+  // Counts the changes of the backup files alone.
+  uint64_t BackupRevision() const { return BackupChanges; }
 
 private:
   void Push(std::string line);
@@ -95,6 +104,8 @@ private:
   bool FolderGiven = false;
   bool FolderReady = false;
   bool SpillFailureShown = false;
+  uint64_t Changes = 0;
+  uint64_t BackupChanges = 0;
 };
 
 // The store of this process.

@@ -6,6 +6,7 @@
 #include "core/line_rec.h"
 #include "core/session_options.h"
 #include "editor/caret.h"
+#include "editor/chart_text_area.h"
 #include "editor/display_group.h"
 #include "editor/draw_row.h"
 #include "editor/edit_window.h"
@@ -66,7 +67,11 @@ void FormResize(EditWindow& window) {
   FileRec& file = window.File;
   WindowScreen& screen = window.Screen;
   if (file.LineHeight <= 0) return;
-  if (file.TextLeft < kDotColumnOffset) file.TextLeft = kDefaultTextLeft;
+  const bool besideChart = ChartShown(window);
+  if (besideChart)
+    file.TextLeft = TextLeftBesideChart(window);
+  else if (file.TextLeft < kDotColumnOffset)
+    file.TextLeft = kDefaultTextLeft;
   const int32_t tabLine = TabLineHeight(window);
   file.RowsVisible = (screen.Height - kStatusBarHeight - 22) / file.LineHeight;
   if (screen.TabLineShown) --file.RowsVisible;
@@ -78,8 +83,11 @@ void FormResize(EditWindow& window) {
   screen.CrossHorizontal.Height = 1;
   const int32_t vScrollLeft = screen.Width - kVScrollWidth;
   const int32_t charWidth = std::max(file.CharWidth, 1);
-  file.ColsVisible = (vScrollLeft - screen.CrossHorizontal.X - kDotColumnOffset) / charWidth;
+  file.ColsVisible = besideChart
+                         ? ColumnsBesideChart(window)
+                         : (vScrollLeft - screen.CrossHorizontal.X - kDotColumnOffset) / charWidth;
   file.ColsVisible = std::clamp(file.ColsVisible, 1, kMaxLineLength);
+  if (besideChart) window.Chart.TextShown = TextBesideChart(window);
   screen.CrossHorizontal.Width = file.ColsVisible * file.CharWidth + 13;
   if (file.CaretState == kCaretShown) PlaceCursor(window);
 }

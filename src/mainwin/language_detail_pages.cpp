@@ -9,62 +9,75 @@
 
 namespace {
 
+// Where a control sits on its page, in pixels.
+struct Spot {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+};
+
 struct FieldSpec {
   const char* Name;
   const char* Page;
   ControlKind Kind;
   size_t Limit; // 0: no limit
+  Spot At;
 };
 
 constexpr std::array<FieldSpec, 13> kFields = {{
-    {"txtLName", "pnlLang", ControlKind::Edit, 0},
-    {"txtLVer", "pnlLang", ControlKind::Edit, 0},
-    {"memLComments", "pnlLang", ControlKind::Memo, 0},
-    {"txtContEnd", "pnlContin", ControlKind::Edit, 0},
-    {"txtContStart", "pnlContin", ControlKind::Edit, 0},
-    {"txtContCol", "pnlContin", ControlKind::Edit, 2},
-    {"txtTerminator", "pnlContin", ControlKind::Edit, 1},
-    {"memSingles", "pnlContin", ControlKind::Memo, 0},
-    {"txtCommL", "pnlFormat", ControlKind::Edit, 3},
-    {"txtCommR", "pnlFormat", ControlKind::Edit, 3},
-    {"txtCommPos", "pnlFormat", ControlKind::Edit, 3},
-    {"txtQuote", "pnlFormat", ControlKind::Edit, 2},
-    {"txtSpacer", "pnlFormat", ControlKind::Edit, 1},
+    {"txtLName", "pnlLang", ControlKind::Edit, 0, {140, 28, 300, 22}},
+    {"txtLVer", "pnlLang", ControlKind::Edit, 0, {140, 56, 300, 22}},
+    {"memLComments", "pnlLang", ControlKind::Memo, 0, {140, 84, 470, 200}},
+    {"txtContEnd", "pnlContin", ControlKind::Edit, 0, {420, 26, 120, 22}},
+    {"txtContStart", "pnlContin", ControlKind::Edit, 0, {420, 52, 120, 22}},
+    {"txtContCol", "pnlContin", ControlKind::Edit, 2, {420, 78, 40, 22}},
+    {"txtTerminator", "pnlContin", ControlKind::Edit, 1, {420, 134, 40, 22}},
+    {"memSingles", "pnlContin", ControlKind::Memo, 0, {420, 162, 190, 120}},
+    {"txtCommL", "pnlFormat", ControlKind::Edit, 3, {230, 26, 50, 22}},
+    {"txtCommR", "pnlFormat", ControlKind::Edit, 3, {230, 52, 50, 22}},
+    {"txtCommPos", "pnlFormat", ControlKind::Edit, 3, {230, 78, 50, 22}},
+    {"txtQuote", "pnlFormat", ControlKind::Edit, 2, {230, 134, 50, 22}},
+    {"txtSpacer", "pnlFormat", ControlKind::Edit, 1, {230, 238, 30, 22}},
 }};
 
 struct LabelSpec {
   const char* Page;
   const char* Caption;
+  Spot At;
 };
 
 constexpr std::array<LabelSpec, 23> kLabels = {{
-    {"pnlLang", "Language Identification and Description"},
-    {"pnlLang", "Language Name :"},
-    {"pnlLang", "Version Details   :"},
-    {"pnlLang", "Comments          :"},
-    {"pnlContin", "Multi-line statement continuation syntax"},
-    {"pnlContin", "End-of-line characters (following line a continuation line)"},
-    {"pnlContin", "Start-of-line characters (indicating a continuation line)"},
-    {"pnlContin", "Continuation line  column"},
-    {"pnlContin", "0 if not applicable"},
-    {"pnlContin", "Optional multi-line statement support"},
-    {"pnlContin", "Multi-line statement's termination character"},
-    {"pnlContin", "(blank if not applicable)"},
-    {"pnlContin", "Exception list"},
-    {"pnlContin", "(ie. statements that are single-statement only)"},
-    {"pnlFormat", "Code comment format"},
-    {"pnlFormat", "Comment start character(s) :"},
-    {"pnlFormat", "Comment end character(s) :"},
-    {"pnlFormat", "Comment position"},
-    {"pnlFormat", " (eg. 6 for FORTRAN;   1 for COBOL;        0 for n/a )"},
-    {"pnlFormat", "String constant definition"},
-    {"pnlFormat", "Character string delimiter"},
-    {"pnlFormat", "Module name conversion "},
-    {"pnlFormat", "Spacer character for module names"},
+    {"pnlLang", "Language Identification and Description", {8, 4, 400, 16}},
+    {"pnlLang", "Language Name :", {8, 30, 130, 16}},
+    {"pnlLang", "Version Details   :", {8, 58, 130, 16}},
+    {"pnlLang", "Comments          :", {8, 86, 130, 16}},
+    {"pnlContin", "Multi-line statement continuation syntax", {8, 4, 400, 16}},
+    {"pnlContin", "End-of-line characters (following line a continuation line)", {8, 28, 400, 16}},
+    {"pnlContin", "Start-of-line characters (indicating a continuation line)", {8, 54, 400, 16}},
+    {"pnlContin", "Continuation line  column", {8, 80, 400, 16}},
+    {"pnlContin", "0 if not applicable", {470, 80, 140, 16}},
+    {"pnlContin", "Optional multi-line statement support", {8, 112, 400, 16}},
+    {"pnlContin", "Multi-line statement's termination character", {8, 136, 400, 16}},
+    {"pnlContin", "(blank if not applicable)", {470, 136, 140, 16}},
+    {"pnlContin", "Exception list", {8, 164, 400, 16}},
+    {"pnlContin", "(ie. statements that are single-statement only)", {8, 182, 400, 16}},
+    {"pnlFormat", "Code comment format", {8, 4, 300, 16}},
+    {"pnlFormat", "Comment start character(s) :", {8, 28, 220, 16}},
+    {"pnlFormat", "Comment end character(s) :", {8, 54, 220, 16}},
+    {"pnlFormat", "Comment position", {8, 80, 220, 16}},
+    {"pnlFormat", " (eg. 6 for FORTRAN;   1 for COBOL;        0 for n/a )", {290, 80, 330, 16}},
+    {"pnlFormat", "String constant definition", {8, 112, 300, 16}},
+    {"pnlFormat", "Character string delimiter", {8, 136, 220, 16}},
+    {"pnlFormat", "Module name conversion ", {8, 168, 220, 16}},
+    {"pnlFormat", "Spacer character for module names", {8, 240, 220, 16}},
 }};
 
 constexpr const char* kSpacerNote = "(none to compress module names by removing all  spaces)";
 constexpr std::array<const char*, 3> kPages = {"pnlLang", "pnlContin", "pnlFormat"};
+// The panel lies over the template controls, up to the row of buttons.
+constexpr int kPanelWidth = 640;
+constexpr int kPanelHeight = 388;
 
 const std::string& TextOf(const Form& form, const char* name) {
   return form.Find(name)->Text;
@@ -95,23 +108,23 @@ void ShowPage(Form& form, int page) {
 } // namespace
 
 void AddDetailPages(Form& form, std::function<void()> changed) {
-  form.Add(ControlKind::Panel, "pnlLangDef").Visible = false;
-  Control& tabs = form.Add(ControlKind::List, "TabSet1");
-  tabs.Parent = "pnlLangDef";
+  Place(form.Add(ControlKind::Panel, "pnlLangDef"), "", 0, 0, kPanelWidth, kPanelHeight).Visible =
+      false;
+  Control& tabs = Place(form.Add(ControlKind::List, "TabSet1"), "pnlLangDef", 8, 4, 620, 58);
   tabs.Items = {"Language identification", "Continuation line definition",
                 "Comment/module formats"};
   tabs.Selected = {0};
   tabs.OnClick = [&form, &tabs] { ShowPage(form, tabs.Selected.empty() ? 0 : tabs.Selected[0]); };
   tabs.OnChange = tabs.OnClick;
   for (const char* page : kPages)
-    form.Add(ControlKind::Panel, page).Parent = "pnlLangDef";
+    Place(form.Add(ControlKind::Panel, page), "pnlLangDef", 8, 66, 620, kPanelHeight - 70);
   int labelNumber = 0;
   for (const LabelSpec& label : kLabels)
-    form.Add(ControlKind::Label, "lblLang" + std::to_string(++labelNumber), label.Caption).Parent =
-        label.Page;
+    Place(form.Add(ControlKind::Label, "lblLang" + std::to_string(++labelNumber), label.Caption),
+          label.Page, label.At.Left, label.At.Top, label.At.Width, label.At.Height);
   for (const FieldSpec& spec : kFields) {
-    Control& field = form.Add(spec.Kind, spec.Name);
-    field.Parent = spec.Page;
+    Control& field = Place(form.Add(spec.Kind, spec.Name), spec.Page, spec.At.Left, spec.At.Top,
+                           spec.At.Width, spec.At.Height);
     field.OnChange = [&field, limit = spec.Limit, changed] {
       if (limit > 0 && field.Text.size() > limit) field.Text.resize(limit);
       changed();
@@ -123,16 +136,17 @@ void AddDetailPages(Form& form, std::function<void()> changed) {
   quote.OnExit = [&quote] {
     if (quote.Text != "''" && quote.Text != "\"") quote.Text = "''";
   };
+  int radioTop = 166;
   for (const char* name : {"rdoNoCase", "rdoUCase", "rdoLCase"}) {
-    Control& radio = form.Add(ControlKind::Radio, name);
-    radio.Parent = "pnlFormat";
+    Control& radio = Place(form.Add(ControlKind::Radio, name), "pnlFormat", 230, radioTop, 200, 20);
+    radioTop += 22;
     radio.Group = "case";
     radio.OnClick = changed;
   }
   form.Find("rdoNoCase")->Caption = "No case conversion";
   form.Find("rdoUCase")->Caption = "Upper case convert";
   form.Find("rdoLCase")->Caption = "Lower case convert";
-  form.Add(ControlKind::Label, "lblSpacerNote", kSpacerNote).Parent = "pnlFormat";
+  Place(form.Add(ControlKind::Label, "lblSpacerNote", kSpacerNote), "pnlFormat", 270, 240, 350, 16);
   ShowPage(form, 0);
 }
 

@@ -24,6 +24,8 @@ constexpr size_t kLabelMax = 8;
 constexpr size_t kHintMax = 30;
 constexpr size_t kCaptionLead = 57;
 constexpr int kNoSlot = -100;
+constexpr int kDialogWidth = 640;
+constexpr int kDialogHeight = 426;
 
 struct LanguageDialog {
   Form Window{"TfrmLangDef", ""};
@@ -42,6 +44,7 @@ struct LanguageDialog {
   Control* Modified = nullptr;
 
   LanguageDialog();
+  void Reset();
   void ShowModified() { Modified->Visible = TemplatesModified || DefinitionModified; }
   void StoreMemo();
   void ShowSlot(int slot);
@@ -58,6 +61,11 @@ struct LanguageDialog {
 std::unique_ptr<LanguageDialog>& Instance() {
   static std::unique_ptr<LanguageDialog> dialog;
   return dialog;
+}
+
+LanguageDialog& TheLanguageDialog() {
+  if (!Instance()) Instance() = std::make_unique<LanguageDialog>();
+  return *Instance();
 }
 
 LanguageDef* ActiveLanguage() {
@@ -85,40 +93,53 @@ Control& Add(Form& form, ControlKind kind, const char* name, const char* caption
 
 LanguageDialog::LanguageDialog() {
   Form& f = Window;
-  Memo = &Add(f, ControlKind::Memo, "memMacro");
-  Add(f, ControlKind::Label, "lblKeys", "1 2 3 4 5 6 7 8 9");
-  Add(f, ControlKind::Label, "lblHeading", "n   Alt+n                 Shift+Alt+n");
+  f.Width = kDialogWidth;
+  f.Height = kDialogHeight;
+  Memo = &Place(Add(f, ControlKind::Memo, "memMacro"), "", 8, 218, 624, 164);
+  Place(Add(f, ControlKind::Label, "lblKeys", "1 2 3 4 5 6 7 8 9"), "", 8, 22, 320, 16);
+  Place(Add(f, ControlKind::Label, "lblHeading", "n   Alt+n                 Shift+Alt+n"), "", 8, 4,
+        320, 16);
   constexpr const char* kListHint = "Click to select a coding template (Asterisk indicates that "
                                     "template has been modified but not yet saved)";
-  List1 = &Add(f, ControlKind::List, "lstTemplate1", "", kListHint);
-  List2 = &Add(f, ControlKind::List, "lstTemplate2", "", kListHint);
-  Label = &Add(f, ControlKind::Edit, "txtTempName", "",
-               "Enter/Edit macro button label (press <Enter> to confirm new entry)");
-  Hint = &Add(f, ControlKind::Edit, "txtHint", "",
-              "Enter/Edit macro button hint (press <Enter> to confirm new entry')");
-  Add(f, ControlKind::Label, "lblCtlChar", "Command separator character");
-  CtlChar = &Add(f, ControlKind::Edit, "txtCtlChar");
+  List1 = &Place(Add(f, ControlKind::List, "lstTemplate1", "", kListHint), "", 8, 40, 150, 170);
+  List2 = &Place(Add(f, ControlKind::List, "lstTemplate2", "", kListHint), "", 164, 40, 150, 170);
+  Label = &Place(Add(f, ControlKind::Edit, "txtTempName", "",
+                     "Enter/Edit macro button label (press <Enter> to confirm new entry)"),
+                 "", 324, 40, 90, 22);
+  Hint = &Place(Add(f, ControlKind::Edit, "txtHint", "",
+                    "Enter/Edit macro button hint (press <Enter> to confirm new entry')"),
+                "", 324, 68, 308, 22);
+  Place(Add(f, ControlKind::Label, "lblCtlChar", "Command separator character"), "", 324, 100, 200,
+        16);
+  CtlChar = &Place(Add(f, ControlKind::Edit, "txtCtlChar"), "", 530, 96, 24, 22);
   CtlChar->Text = "#";
-  Add(f, ControlKind::Panel, "grpType", " Template-type selection ");
+  Place(Add(f, ControlKind::Panel, "grpType", " Template-type selection "), "", 324, 124, 308, 86);
   const char* const radios[3][2] = {{"rdoFileTemplate", "File-type dependent (18 avail)"},
                                     {"rdoTemp1", "Scratch template 1 (file indep)"},
                                     {"rdoTemp2", "Scratch template 2 (file indep)"}};
   for (int i = 0; i < 3; ++i) {
-    Control& radio = Add(f, ControlKind::Radio, radios[i][0], radios[i][1]);
-    radio.Parent = "grpType";
+    Control& radio = Place(Add(f, ControlKind::Radio, radios[i][0], radios[i][1]), "grpType", 8,
+                           18 + 22 * i, 290, 20);
     radio.Group = "type";
     radio.Checked = i == 0;
     radio.OnClick = [this, i] { ChooseType(i); };
   }
-  Modified = &Add(f, ControlKind::Label, "lblModified", "Modified");
+  Modified = &Place(Add(f, ControlKind::Label, "lblModified", "Modified"), "", 560, 4, 72, 16);
   Modified->Visible = false;
-  Control& save = Add(f, ControlKind::Button, "cmdSaveTemp", "Save");
-  Control& restore = Add(f, ControlKind::Button, "cmdRestore", "Restore Original");
-  Control& clear = Add(f, ControlKind::Button, "cmdClear", "Clear Template");
-  Control& record = Add(f, ControlKind::Button, "cmdRecord", "Record Template");
-  Control& detail = Add(f, ControlKind::Button, "cmdLangDef", "Language detail");
-  Control& ok = Add(f, ControlKind::Button, "OKBtn", "OK");
-  Control& help = Add(f, ControlKind::Button, "HelpBtn", "Help");
+  // The buttons in one row below the memo, each as wide as its caption needs.
+  int left = 8;
+  const auto button = [&f, &left](const char* name, const char* caption, int width) -> Control& {
+    Control& placed = Place(Add(f, ControlKind::Button, name, caption), "", left, 392, width, 26);
+    left += width + 3;
+    return placed;
+  };
+  Control& save = button("cmdSaveTemp", "Save", 56);
+  Control& restore = button("cmdRestore", "Restore Original", 112);
+  Control& clear = button("cmdClear", "Clear Template", 104);
+  Control& record = button("cmdRecord", "Record Template", 112);
+  Control& detail = button("cmdLangDef", "Language detail", 110);
+  Control& ok = button("OKBtn", "OK", 56);
+  Control& help = button("HelpBtn", "Help", 56);
   AddDetailPages(f, [this] {
     DefinitionModified = true;
     ShowModified();
@@ -177,6 +198,22 @@ LanguageDialog::LanguageDialog() {
   };
   ok.OnClick = [this] { Ok(); };
   help.OnClick = [] { FormHelp(kLanguageDialogHelp); };
+}
+
+// A new session finds the dialog as it was made: no file type, no recording, the templates
+// in front. The window itself lives as long as the program, like the front end's view of it.
+void LanguageDialog::Reset() {
+  Def = nullptr;
+  Slot = 0;
+  TemplatesModified = DefinitionModified = MemoChanged = false;
+  RecordingSlot = kNoSlot;
+  Modified->Visible = false;
+  CtlChar->Text = "#";
+  Window.Find("pnlLangDef")->Visible = false;
+  Window.Find("cmdLangDef")->Caption = "Language detail";
+  Control& tabs = *Window.Find("TabSet1");
+  tabs.Selected = {0};
+  Control::Fire(tabs.OnClick);
 }
 
 void LanguageDialog::StoreMemo() {
@@ -353,8 +390,7 @@ std::string JoinedButtonHint(const LanguageDef& def, int m) {
 void OpenLanguageDialog() {
   LanguageDef* def = ActiveLanguage();
   if (!def) return;
-  if (!Instance()) Instance() = std::make_unique<LanguageDialog>();
-  LanguageDialog& dialog = *Instance();
+  LanguageDialog& dialog = TheLanguageDialog();
   const bool recorded = dialog.RecordingSlot != kNoSlot && dialog.Def == def;
   dialog.Def = def;
   dialog.Fill();
@@ -370,12 +406,12 @@ void OpenLanguageDialog() {
   dialog.Window.ShowModal();
 }
 
-Form* LanguageDialogForm() {
-  return Instance() ? &Instance()->Window : nullptr;
+Form& LanguageDialogWindow() {
+  return TheLanguageDialog().Window;
 }
 
 void InstallLanguageDialogCommands() {
-  Instance().reset();
+  if (Instance()) Instance()->Reset();
   StopMacroRecording();
   MacroStore().clear();
   BindCommand("cG", [](EditWindow&, bool) {

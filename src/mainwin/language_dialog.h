@@ -11,8 +11,9 @@ class Form;
 // Opens the dialog modally for the active edit window's file type; after a recording it first
 // selects the recorded slot and puts the recorded macro on the clipboard.
 void OpenLanguageDialog();
-// The dialog's form while it lives (--show TfrmLangDef); none before its first opening.
-Form* LanguageDialogForm();
+// The dialog's form, made at the first call (the front end makes its window for it); until then
+// --show TfrmLangDef finds none.
+Form& LanguageDialogWindow();
 
 // The Alt-bar caption of button m (1..9) from the labels of slots m and m+9: joined by ":",
 // cut to 12 characters and, while shorter than 10, given a blank on each side.

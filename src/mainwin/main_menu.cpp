@@ -40,6 +40,7 @@ std::optional<bool> CheckMarkOf(std::string_view code) {
   if (code == "cS") return MainWindow.PromptBeforeAutosave;
   if (code == "cN") return Toolbar.Hints;
   if (code == "cJ") return MainWindow.SaveOptionsOnClose;
+  if (code == "FI") return MainWindow.MarkersChecked;
   return std::nullopt;
 }
 

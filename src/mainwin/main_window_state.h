@@ -64,6 +64,7 @@ struct MainWindowState {
   bool CrossHairNew = false;        // new edit windows start with the cross-hair cursor
   int HtmlScheme = 1;               // the HTML colour scheme (1..3) new colourings use
   bool ReloadHidden = false;        // "SR" took "&Reload File" off the File menu
+  bool MarkersChecked = false;      // "&Markers..." is checked once a jump to a marker was made
   // Options-file lines found unreadable at start-up: the next close writes them afresh.
   std::vector<int> OptionsRepair;
   // The PELLORAND tick counter (-1 before the first counted tick), and the autosave question guard.

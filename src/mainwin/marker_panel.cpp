@@ -217,6 +217,7 @@ void JumpToMarkerRow(int index) {
   }
   if (Session.ActiveEdit != window) SelectTab(tab);
   GoToPosition(*window, entry.Line, entry.Col);
+  MainWindow.MarkersChecked = true;
   Refresh(*window, true);
   PlaceCursor(*window);
   const std::string lineNo = std::to_string(window->File.CurLineNo);

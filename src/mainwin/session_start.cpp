@@ -23,6 +23,7 @@
 #include "mainwin/marker_panel.h"
 #include "mainwin/palette_panel.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/recovery_window.h"
 #include "mainwin/rgb_panel.h"
 #include "mainwin/session_commands.h"
 #include "mainwin/template_player.h"
@@ -53,6 +54,8 @@ void StartSession(const std::string& programPath) {
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();
+  CreateRecoveryWindow();
+  InstallRecoveryCommands();
   InstallTemplateCommands();
   InstallLanguageDialogCommands();
 }

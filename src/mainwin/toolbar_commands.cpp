@@ -12,6 +12,7 @@
 #include "mainwin/file_commands.h"
 #include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
+#include "mainwin/html_restructure_commands.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
@@ -150,6 +151,9 @@ constexpr Binding kBindings[] = {
     {"HL", LowToneSchemeCommand},
     {"hL", BrightSchemeCommand},
     {"HO", RecolourHtmlCommand},
+    {"HI", RestructureHtmlCommand},
+    {"HX", UnstructureHtmlCommand},
+    {"HN", RemoveUnwantedSpacesCommand},
     {"HS", TagSpanCommand},
     {"HU", FileNameFixCommand},
     {"HT", QuickReferenceCommand},

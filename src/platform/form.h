@@ -40,12 +40,16 @@ struct Control {
   bool Checked = false;
   bool Enabled = true;
   bool Visible = true;
+  // An edit or memo that shows text the user selects but cannot change; a read-only memo is a
+  // list of lines, shown unwrapped.
+  bool ReadOnly = false;
   std::vector<std::string> Items;
   std::vector<int> Selected; // rows of a list; empty for none
   bool MultiSelect = false;
   int Value = 0; // a spin edit's number; the row a list shows at its top
   int Min = 0;
   int Max = 0;
+  int Step = 1;           // a spin edit's arrows move its number by this much
   std::string Colour;     // the background colour's name; empty for the kind's own
   std::string FontColour; // the text colour's name; empty for the kind's own
   std::string FontName;   // the family the text is shown in; empty for the kind's own
@@ -53,7 +57,7 @@ struct Control {
   int Top = 0;
   int Width = 0;
   int Height = 0;
-  TextSelection Selection;
+  TextSelection Selection; // of a memo or list: a selection of its text changes it
 
   // The events the behaviour handles; none for an event the control ignores.
   std::function<void()> OnClick;
@@ -64,6 +68,7 @@ struct Control {
   std::function<void()> OnEnterKey;
   std::function<void()> OnUp;
   std::function<void()> OnDown;
+  std::function<void(int)> OnDrag; // a left-button drag across it, by that many pixels
 
   // Whether the control can hold the keyboard focus.
   bool Focusable() const;
@@ -91,6 +96,10 @@ public:
   int Width = 0;
   int Height = 0;
   std::string Hint;
+  // The user may resize the window; Width and Height then follow it and OnResize lays the
+  // controls out again.
+  bool Resizable = false;
+  std::function<void()> OnResize;
   // The control whose click closes the form as its Close or Cancel would; empty: hiding it.
   std::string CloseControl;
   // Brings controls that show state kept elsewhere up to date before they are read.

@@ -84,6 +84,7 @@ FormActionResult SetControl(Form& form, Control& c, const std::string& value) {
   case ControlKind::Edit:
   case ControlKind::Combo:
   case ControlKind::Memo:
+    if (c.ReadOnly) return {FormActionStatus::Refused, c.Name + " is read-only"};
     form.Focus(c);
     if (c.Text != value) {
       c.Text = value;
@@ -136,7 +137,8 @@ FormActionResult Spin(Form& form, Control& c, bool up) {
     return Bad(c.Name + " has no spin arrows");
   form.Focus(c);
   if (c.Kind == ControlKind::SpinEdit) {
-    const int number = std::clamp(c.Value + (up ? 1 : -1), c.Min, std::max(c.Min, c.Max));
+    const int step = std::max(c.Step, 1);
+    const int number = std::clamp(c.Value + (up ? step : -step), c.Min, std::max(c.Min, c.Max));
     if (number != c.Value) {
       c.Value = number;
       Control::Fire(c.OnChange);
@@ -171,6 +173,17 @@ FormActionResult RunOne(Form& form, const FormAction& action) {
     Control::Fire(action.What == FormAction::Kind::DblClick ? c.OnDblClick : c.OnRightClick);
     return {};
   }
+  case FormAction::Kind::Drag: {
+    int pixels = 0;
+    const std::string& value = action.Value;
+    const char* first = value.data() + (value.starts_with('+') ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, value.data() + value.size(), pixels);
+    if (error != std::errc() || end != value.data() + value.size())
+      return Bad("a drag needs a number of pixels: \"" + value + "\"");
+    if (!c.OnDrag) return Bad(c.Name + " cannot be dragged");
+    c.OnDrag(pixels);
+    return {};
+  }
   case FormAction::Kind::Enter:
     if (!c.Focusable()) return Bad(c.Name + " takes no keys");
     form.Focus(c);
@@ -186,6 +199,7 @@ FormActionResult RunOne(Form& form, const FormAction& action) {
     ParseSelection(action.Value, selection);
     form.Focus(c);
     c.Selection = selection;
+    Control::Fire(c.OnChange);
     return {};
   }
   }
@@ -228,7 +242,8 @@ bool ParseFormActions(std::string_view text, std::vector<FormAction>& actions, s
         action.What = FormAction::Kind::Select;
         action.Value = event.substr(7);
       } else if (!onRow("rightclick", FormAction::Kind::RightClick) &&
-                 !onRow("dblclick", FormAction::Kind::DblClick)) {
+                 !onRow("dblclick", FormAction::Kind::DblClick) &&
+                 !onRow("drag", FormAction::Kind::Drag)) {
         error = "unknown form action \"" + part + "\"";
         return false;
       }

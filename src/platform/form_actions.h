@@ -9,16 +9,20 @@ class Form;
 
 // ACTIONS are ";"-separated ("\;" is a literal ";") and run in order:
 //   NAME=VALUE   sets a control as the user would: the text of an edit, combo or memo (it takes
-//                the focus, its change event runs); Y or N for a check box or radio button; a
-//                number for a spin edit; a 0-based row of a list, or @TEXT for the row holding TEXT
-//                (selecting a row runs the list's change event, not its click)
+//                the focus, its change event runs; a read-only one refuses); Y or N for a check
+//                box or radio button; a number for a spin edit; a 0-based row of a list, or @TEXT
+//                for the row holding TEXT (selecting a row runs the list's change event, not its
+//                click)
 //   NAME         clicks it
 //   NAME@dblclick, NAME@rightclick, NAME@enter (Enter in it), NAME@up, NAME@down (spin arrows)
 //   NAME@dblclick=ROW, NAME@rightclick=ROW  on a list: selects ROW (as NAME=ROW) and clicks it
-//   NAME@select=L1:C1-L2:C2  selects text in a memo or list (1-based, the end column exclusive)
+//   NAME@drag=DX  presses the left button on it, moves DX pixels across (negative: leftwards)
+//                and lets go
+//   NAME@select=L1:C1-L2:C2  selects text in a memo or list (1-based, the end column exclusive;
+//                its change event runs)
 // Acting on a control moves the focus to it, so the control that had it runs its exit event.
 struct FormAction {
-  enum class Kind { Set, Click, DblClick, RightClick, Enter, Up, Down, Select };
+  enum class Kind { Set, Click, DblClick, RightClick, Enter, Up, Down, Select, Drag };
   Kind What = Kind::Click;
   std::string Control;
   std::string Value;

@@ -70,6 +70,9 @@ void ListForm(Form& form, std::ostream& out) {
     if (c.Kind == ControlKind::Combo || c.Kind == ControlKind::List)
       out << prefix << "items=" << OneLineValue(Joined(c)) << '\n';
     if (c.Kind == ControlKind::List) out << prefix << "selected=" << SelectedRows(c) << '\n';
+    if (c.Kind == ControlKind::Memo && c.Selection.Line1 > 0)
+      out << prefix << "selection=" << c.Selection.Line1 << ':' << c.Selection.Col1 << '-'
+          << c.Selection.Line2 << ':' << c.Selection.Col2 << '\n';
     if (c.Kind == ControlKind::SpinEdit) out << prefix << "value=" << c.Value << '\n';
     if (!c.Hint.empty()) out << prefix << "hint=" << OneLineValue(c.Hint) << '\n';
     if (!c.Colour.empty()) out << prefix << "colour=" << c.Colour << '\n';

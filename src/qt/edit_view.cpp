@@ -21,6 +21,7 @@
 #include "core/session_options.h"
 #include "editor/build_rows.h"
 #include "editor/caret.h"
+#include "editor/chart_text_area.h"
 #include "editor/draw_row.h"
 #include "editor/edit_window.h"
 #include "editor/form_resize.h"
@@ -33,6 +34,7 @@
 #include "editor/status_bar.h"
 #include "editor/window_list.h"
 #include "mainwin/open_edit_window.h"
+#include "qt/chart_widget.h"
 #include "qt/cp437.h"
 #include "qt/edit_font.h"
 #include "qt/key_map.h"
@@ -139,6 +141,8 @@ EditView::EditView(EditWindow& window, QWidget* parent)
   foundText_->installEventFilter(this);
   foundText_->hide();
 
+  chart_ = new ChartWidget(window_, this);
+
   window_.Screen.Sink = this;
   TakeGroupFont(window_);
   TakeFont();
@@ -178,7 +182,9 @@ QRect EditView::RowsRect(ScreenRow first, ScreenRow last) const {
   const FileRec& file = window_.File;
   const int top = (first.Value - 1) * file.LineHeight;
   const int bottom = last.Value * file.LineHeight;
-  return QRect(0, top, std::max(width() - kVScrollWidth, 0), bottom - top);
+  // Beside the chart the rows start at the dot column, so that redrawing them leaves the chart be.
+  const int left = ChartShown(window_) ? std::max(file.TextLeft - kDotColumnOffset, 0) : 0;
+  return QRect(left, top, std::max(width() - kVScrollWidth - left, 0), bottom - top);
 }
 
 void EditView::RowsChanged(ScreenRow first, ScreenRow last, bool) {
@@ -229,6 +235,8 @@ void EditView::CursorPlaced() {
 }
 
 void EditView::LayoutChanged() {
+  // The chart opened or closed: the text area follows the window's own size.
+  if (chart_->isVisibleTo(this) != ChartShown(window_)) FormResize(window_);
   BuildFonts();
   PlaceParts();
   CursorPlaced();
@@ -246,6 +254,8 @@ void EditView::PlaceParts() {
   status_->setGeometry(0, statusTop, width(), kStatusBarHeight);
   const PixelRect& v = screen.VScroll.Place;
   vPanel_->setGeometry(v.X, 0, v.Width, std::max(statusTop, 0));
+  vPanel_->setVisible(!ChartShown(window_) || TextBesideChart(window_));
+  chart_->Place();
   vScroll_->setGeometry(0, v.Y, v.Width, std::max(v.Height, statusTop - v.Y));
   tabLine_->setVisible(screen.TabLineShown);
   if (screen.TabLineShown) {

@@ -8,6 +8,7 @@
 #include "core/session_options.h"
 #include "editor/window_screen.h"
 
+class ChartWidget;
 class EditWindow;
 class QFrame;
 class QLabel;
@@ -29,6 +30,7 @@ public:
   QScrollBar* VerticalBar() const { return vScroll_; }
   QWidget* CaretPart() const { return caret_; }
   QLabel* FoundTextPart() const { return foundText_; }
+  ChartWidget* ChartPart() const { return chart_; }
   QFrame* CrossVerticalPart() const { return crossV_; }
   QFrame* CrossHorizontalPart() const { return crossH_; }
   // Paints every row into an image of the text area, as a paint event would.
@@ -83,4 +85,5 @@ private:
   QWidget* caret_;
   QLineEdit* treeLineBox_;
   QLabel* foundText_;
+  ChartWidget* chart_;
 };

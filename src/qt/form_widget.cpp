@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextBlock>
 
 #include "qt/cp437.h"
 #include "qt/unicode_to_cp437.h"
@@ -22,6 +23,20 @@ namespace {
 
 QString Text(const std::string& text) {
   return Cp437ToQString(text);
+}
+
+// A read-only memo's lines: the line breaks stay breaks, every other byte shows as its glyph.
+QString ListText(std::string_view text) {
+  QString shown;
+  for (;;) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    shown += Cp437ToQString(line);
+    if (end == std::string_view::npos) return shown;
+    shown += QChar('\n');
+    text.remove_prefix(end + 1);
+  }
 }
 
 void Colour(QWidget* widget, const Control& c) {
@@ -39,6 +54,18 @@ void Colour(QWidget* widget, const Control& c) {
     colours.setColor(QPalette::WindowText, fore);
   }
   widget->setPalette(colours);
+}
+
+// The memo's selection as a form action writes it: line:column-line:column, 1-based, the end
+// column exclusive; an empty selection starts and ends at the cursor.
+std::string SelectionOf(const QPlainTextEdit& memo) {
+  const QTextCursor cursor = memo.textCursor();
+  const auto point = [&memo](int position) {
+    const QTextBlock block = memo.document()->findBlock(position);
+    return std::to_string(block.blockNumber() + 1) + ":" +
+           std::to_string(position - block.position() + 1);
+  };
+  return point(cursor.selectionStart()) + "-" + point(cursor.selectionEnd());
 }
 
 QStringList ItemList(const Control& c) {
@@ -72,6 +99,7 @@ QWidget* FormWidget::Part(const std::string& name) const {
 void FormWidget::Act(FormAction::Kind kind, const std::string& control, const std::string& value) {
   if (Syncing) return;
   RunFormAction(TheForm, {kind, control, value});
+  emit Acted();
 }
 
 void FormWidget::Build(const Control& c) {
@@ -104,6 +132,7 @@ void FormWidget::Build(const Control& c) {
   }
   case ControlKind::Edit: {
     auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(c.ReadOnly);
     connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
       Act(FormAction::Kind::Set, name, QStringToCp437(text));
     });
@@ -129,9 +158,16 @@ void FormWidget::Build(const Control& c) {
   }
   case ControlKind::Memo: {
     auto* memo = new QPlainTextEdit(parent);
-    connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
-      Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
-    });
+    if (c.ReadOnly) {
+      memo->setReadOnly(true);
+      memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    } else {
+      connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
+        Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
+      });
+    }
+    connect(memo, &QPlainTextEdit::selectionChanged, this,
+            [this, name, memo] { Act(FormAction::Kind::Select, name, SelectionOf(*memo)); });
     widget = memo;
     break;
   }
@@ -180,6 +216,9 @@ void FormWidget::Build(const Control& c) {
       auto* panel = new QLabel(parent);
       panel->setAlignment(Qt::AlignCenter);
       panel->setFrameShape(QFrame::Panel);
+      // A panel covers what lies below it, as the language dialog's detail pages cover its
+      // templates.
+      panel->setAutoFillBackground(true);
       widget = panel;
     }
     break;
@@ -192,7 +231,12 @@ void FormWidget::Build(const Control& c) {
 void FormWidget::Sync() {
   Syncing = true;
   setWindowTitle(Text(TheForm.Caption));
-  if (TheForm.Width > 0 && TheForm.Height > 0) setFixedSize(TheForm.Width, TheForm.Height);
+  if (TheForm.Width > 0 && TheForm.Height > 0) {
+    if (!TheForm.Resizable)
+      setFixedSize(TheForm.Width, TheForm.Height);
+    else if (size() != QSize(TheForm.Width, TheForm.Height))
+      resize(TheForm.Width, TheForm.Height);
+  }
   if (TheForm.Left != PlacedLeft || TheForm.Top != PlacedTop) {
     PlacedLeft = TheForm.Left;
     PlacedTop = TheForm.Top;
@@ -225,10 +269,13 @@ void FormWidget::Sync() {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       if (edit->text() != Text(c.Text)) edit->setText(Text(c.Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-      if (memo->toPlainText() != Text(c.Text)) memo->setPlainText(Text(c.Text));
+      // An editable memo shows every byte as its glyph, so that the user's edit gives them back.
+      const QString text = c.ReadOnly ? ListText(c.Text) : Text(c.Text);
+      if (memo->toPlainText() != text) memo->setPlainText(text);
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
       if (c.Kind == ControlKind::SpinEdit) {
         spin->setRange(c.Min, std::max(c.Min, c.Max));
+        spin->setSingleStep(std::max(c.Step, 1));
         spin->setValue(c.Value);
       } else {
         spin->setValue(0);
@@ -288,6 +335,15 @@ bool FormWidget::event(QEvent* event) {
     Sync();
   }
   return QDialog::event(event);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (Syncing || !TheForm.Resizable || size() == QSize(TheForm.Width, TheForm.Height)) return;
+  TheForm.Width = width();
+  TheForm.Height = height();
+  Control::Fire(TheForm.OnResize);
+  Sync();
 }
 
 void FormWidget::reject() {

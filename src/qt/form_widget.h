@@ -31,9 +31,15 @@ public:
   void FormHidden(Form& form) override;
   void FormChanged(Form& form) override;
 
+signals:
+  // The user acted on a control: what it did may reach beyond the form.
+  void Acted();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  // A resizable form follows the size the user gives its window.
+  void resizeEvent(QResizeEvent* event) override;
   void reject() override;
 
 private:

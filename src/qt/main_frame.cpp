@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "editor/edit_window.h"
 #include "editor/window_list.h"
@@ -26,12 +27,14 @@
 #include "mainwin/file_tabs.h"
 #include "mainwin/find_dialog.h"
 #include "mainwin/help_pages.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/marker_panel.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/palette_panel.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
+#include "mainwin/recovery_window.h"
 #include "mainwin/rgb_panel.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
@@ -49,6 +52,15 @@ namespace {
 
 constexpr int kPellorandTickMs = 300;
 constexpr int kTimer1TickMs = 50;
+
+// A dialog's place in the middle of the screen, whatever place its form asks for.
+std::function<QPoint(int, int)> CentredOnScreen(const Form& form) {
+  return [&form](int, int) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
+    return centre - QPoint(form.Width / 2, form.Height / 2);
+  };
+}
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -111,12 +123,7 @@ MainFrame::MainFrame(QWidget* parent)
   // The print dialog, centred on the screen.
   print_ = new FormWidget(ThePrintDialog().Window, this);
   charPicker_ = new FormWidget(TheCharPicker().Window, this);
-  print_->PlaceOnScreen = [](int, int) {
-    const Form& form = ThePrintDialog().Window;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint centre = screen ? screen->availableGeometry().center() : QPoint(0, 0);
-    return centre - QPoint(form.Width / 2, form.Height / 2);
-  };
+  print_->PlaceOnScreen = CentredOnScreen(ThePrintDialog().Window);
   find_->PlaceOnScreen = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();
     QWidget* view = active ? active->widget() : area_;
@@ -124,6 +131,11 @@ MainFrame::MainFrame(QWidget* parent)
   };
   markers_ = new FormWidget(MarkerPanel(), this);
   markers_->PlaceOnScreen = [this](int left, int top) { return mapToGlobal(QPoint(left, top)); };
+  recovery_ = new FormWidget(RecoveryWindow(), this);
+  recovery_->PlaceOnScreen = markers_->PlaceOnScreen;
+  // A jump or a copy from a floating panel changes the windows as a menu pick would.
+  connect(markers_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
+  connect(recovery_, &FormWidget::Acted, this, &MainFrame::AfterInputLater);
   palette_ = new FormWidget(ThePalettePanel().Window, this);
   rgb_ = new FormWidget(TheRgbPanel().Window, this);
   charPanel_ = new FormWidget(TheCharPanel().Window, this);
@@ -132,6 +144,9 @@ MainFrame::MainFrame(QWidget* parent)
   // The quick reference window opens beside the caret of the active edit window.
   reference_ = new FormWidget(TheQuickReference().Window, this);
   reference_->PlaceOnScreen = find_->PlaceOnScreen;
+  // The language and template dialog, centred on the screen like the print dialog.
+  languageDialog_ = new FormWidget(LanguageDialogWindow(), this);
+  languageDialog_->PlaceOnScreen = CentredOnScreen(LanguageDialogWindow());
   timer1_->setInterval(kTimer1TickMs);
   connect(timer1_, &QTimer::timeout, this, [this] {
     Timer1Work();
@@ -279,6 +294,7 @@ void MainFrame::Sync() {
   ShowToolbarForFiles(editing);
   if (Session.ActiveEdit) FollowActiveWindow(*Session.ActiveEdit);
   toolbar_->Refresh();
+  RefreshRecoveryWindow();
   const OpenFileEntry* entry = Session.ActiveEdit ? EntryOf(Session.ActiveEdit->Handle) : nullptr;
   assist_->Refresh(entry ? entry->LanguageIndex : -1);
   if (!editing && timer1_->isActive()) timer1_->stop();

@@ -72,7 +72,8 @@ private:
   ToolbarWidget* toolbar_;
   AssistLineWidget* assist_;
   FormWidget* find_;
-  FormWidget* markers_; // the jump-to marker panel, floating over the frame
+  FormWidget* markers_;  // the jump-to marker panel, floating over the frame
+  FormWidget* recovery_; // the text recovery window, floating and resizable
   FormWidget* print_;
   FormWidget* charPicker_;
   // The palette, RGB and special-character panels, floating over the frame.
@@ -80,6 +81,7 @@ private:
   FormWidget* rgb_;
   FormWidget* charPanel_;
   FormWidget* reference_;
+  FormWidget* languageDialog_;
   QTimer* pellorand_;
   QTimer* timer1_;
   int64_t pellorandTicks_ = 0;

@@ -55,7 +55,8 @@ std::optional<std::string> ReadWhole(const std::string& name) {
 bool ReplaceFile(const std::string& name, const std::string& text) {
   namespace fs = std::filesystem;
   const std::string folder = SessionUserFolders().Config;
-  if (!folder.empty() && !MakeFolder(folder)) return false;
+  // A folder that cannot be made takes no file either: the writing below says so.
+  if (!folder.empty()) MakeFolder(folder);
   const fs::path path = FindFileIn(folder, name).value_or(fs::path(folder) / name);
   // The old file stays whole until the new text is wholly written.
   return ReplaceFileContents(path.string(), name, text, false);

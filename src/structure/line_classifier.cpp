@@ -118,8 +118,7 @@ bool LineClassifier::EndsWith(const LineRec* line, int last, const std::string& 
   return TextOf(line).substr(last - size, size) == tail;
 }
 
-LineClass LineClassifier::Classify(const LineRec* line, int indent) {
-  if (lang_.Syntax.Scanned) return ClassifyScanned(line, indent);
+LineClass LineClassifier::ClassifyFirstLayout(const LineRec* line, int indent) {
   if (indent == 0) return kClassSpacer;
   int last = Length(line);
   while (last > 0 && (CharAt(line, last) == ' ' || IsTrailingDrawChar(CharAt(line, last))))
@@ -253,7 +252,7 @@ LineClass LineClassifier::ClassifyScanned(const LineRec* line, int indent) {
 
 // Inside an open bracket of the continuing kinds, or one that had more on its line: a '{' that
 // ends its line opens a block of statements, one followed by more is a list that runs on.
-bool LineClassifier::InsideBrackets() const {
+inline bool LineClassifier::InsideBrackets() const {
   if (scan_.Brackets.empty()) return false;
   const ScanState::Bracket& inner = scan_.Brackets.back();
   return !inner.EndsLine || lang_.ContBracket[static_cast<uint8_t>(inner.Open)];
@@ -261,7 +260,7 @@ bool LineClassifier::InsideBrackets() const {
 
 // Brackets opened on lines indented at least as deep as this one, which does not close them,
 // were stray: a statement that runs on is indented deeper than where it began.
-void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
+inline void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
   const uint8_t c = CharAt(line, indent);
   const bool closes = c == ')' || c == ']' || c == '}';
   // A line that opens with the closer of the innermost bracket ends that statement, however
@@ -274,7 +273,7 @@ void LineClassifier::DropStrayBrackets(const LineRec* line, int indent) {
   }
 }
 
-bool LineClassifier::EndsContinued(const LineRec* line, int last) const {
+inline bool LineClassifier::EndsContinued(const LineRec* line, int last) const {
   if (last == 0) return false;
   if (lang_.ContEndChar[CharAt(line, last)]) return true;
   // A doubled operator is another operator: "++" does not end like "+".

@@ -44,9 +44,12 @@ public:
   explicit LineClassifier(const TreeLanguage& language)
       : lang_(language), scanner_(language.Syntax) {}
   // indent is the line's first non-blank column (tree characters counted as blanks), 0 if none.
-  LineClass Classify(const LineRec* line, int indent);
+  LineClass Classify(const LineRec* line, int indent) {
+    return lang_.Syntax.Scanned ? ClassifyScanned(line, indent) : ClassifyFirstLayout(line, indent);
+  }
 
 private:
+  LineClass ClassifyFirstLayout(const LineRec* line, int indent);
   LineClass ClassifyScanned(const LineRec* line, int indent);
   bool EndsWith(const LineRec* line, int last, const std::string& tail) const;
   void ApplyTerminator(const LineRec* line, int indent, int last, LineClass& cls);

@@ -17,20 +17,28 @@
 namespace {
 
 constexpr size_t kBracketsMax = 64;
+// A line's last few characters are looked up one by one, which is cheaper than copying them.
+constexpr int kFewCharacters = 4;
 
 bool IsWordChar(uint8_t c) {
   return std::isalnum(c) != 0 || c == '_';
 }
 
+// Comment and string marks are a few characters long: compared in place, not by a call.
 bool StartsAt(const uint8_t* text, int length, int col, const std::string& what) {
   const int size = static_cast<int>(what.size());
-  return size > 0 && col + size - 1 <= length && std::memcmp(text + col, what.data(), size) == 0;
+  if (size == 0 || col + size - 1 > length) return false;
+  for (int i = 0; i < size; ++i)
+    if (text[col + i] != static_cast<uint8_t>(what[i])) return false;
+  return true;
 }
 
 // The first column at or after from where what starts; 0 when it does not occur.
 int Find(const uint8_t* text, int length, int from, const std::string& what) {
-  for (int col = from; col + static_cast<int>(what.size()) - 1 <= length; ++col) {
-    const void* hit = std::memchr(text + col, static_cast<uint8_t>(what[0]), length - col + 1);
+  const int last = length - static_cast<int>(what.size()) + 1;
+  const uint8_t first = static_cast<uint8_t>(what[0]);
+  for (int col = from; col <= last; ++col) {
+    const void* hit = std::memchr(text + col, first, static_cast<size_t>(last - col + 1));
     if (hit == nullptr) return 0;
     col = static_cast<int>(static_cast<const uint8_t*>(hit) - text);
     if (StartsAt(text, length, col, what)) return col;
@@ -68,62 +76,63 @@ bool CloseBracket(std::vector<ScanState::Bracket>& open, uint8_t closer) {
   return false;
 }
 
+// Code built for processors with the shuffle instruction, used only where it is found.
+#if defined(__x86_64__)
+#define QV_SHUFFLE_TARGET __attribute__((target("ssse3")))
+#else
+#define QV_SHUFFLE_TARGET
+#endif
+
 #if defined(__x86_64__)
 // The shuffle instruction looks up 16 characters in a table of 16 at once; each chunk is looked
 // up by its low and its high halves.
-__attribute__((target("ssse3"))) uint32_t HalvesMask(__m128i chunk, __m128i low, __m128i high) {
+QV_SHUFFLE_TARGET inline uint32_t HalvesMask(__m128i chunk, __m128i low, __m128i high) {
   const __m128i nibble = _mm_set1_epi8(0x0F);
   const __m128i lows = _mm_shuffle_epi8(low, _mm_and_si128(chunk, nibble));
   const __m128i highs = _mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(chunk, 4), nibble));
   const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(lows, highs), _mm_setzero_si128());
   return ~static_cast<uint32_t>(_mm_movemask_epi8(none)) & 0xFFFF;
 }
-
-__attribute__((target("ssse3"))) void MarkByHalves(const uint8_t* text, int from, int length,
-                                                   const uint8_t* lowTable,
-                                                   const uint8_t* highTable, uint64_t* marks) {
-  const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(lowTable));
-  const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(highTable));
-  int col = from;
-  for (; col + 15 <= length; col += 16)
-    marks[(col - from) >> 6] |=
-        static_cast<uint64_t>(
-            HalvesMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + col)), low, high))
-        << ((col - from) & 63);
-  if (col > length) return;
-  uint32_t mask;
-  if (length >= 16) {
-    mask = HalvesMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 15)), low,
-                      high) >>
-           (col - (length - 15));
-  } else {
-    alignas(16) std::array<uint8_t, 16> padded{};
-    std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
-    mask = HalvesMask(_mm_load_si128(reinterpret_cast<const __m128i*>(padded.data())), low, high) &
-           ((1u << (length - col + 1)) - 1);
-  }
-  marks[(col - from) >> 6] |= static_cast<uint64_t>(mask) << ((col - from) & 63);
-}
 #endif
 
 } // namespace
 
-LineScanner::LineScanner(const LanguageSyntax& syntax) : syntax_(syntax) {
-  kinds_[' '] = kBlank;
-  for (int c = 128; c < 256; ++c)
-    if (IsTreeChar(static_cast<uint8_t>(c))) kinds_[c] = kBlank;
+// A blank and the tree characters are blanks to every language.
+constexpr auto kBlankKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (int c = 0; c < 256; ++c)
+    kinds[c] = c == ' ' || IsTreeChar(static_cast<uint8_t>(c)) ? 1 : 0;
+  return kinds;
+}();
+
+LineScanner::LineScanner(const LanguageSyntax& syntax) : syntax_(syntax), kinds_(kBlankKinds) {
+  static_assert(kBlank == 1);
+  bool belowHalf = true;
+  const auto mark = [&](char ch, uint8_t kind) {
+    const auto c = static_cast<uint8_t>(ch);
+    kinds_[c] |= kind;
+    belowHalf = belowHalf && c < 128;
+    halves_.Low[c & 15] |= static_cast<uint8_t>(1u << ((c >> 4) & 7));
+  };
   for (const CommentForm& form : syntax.Comments)
-    kinds_[static_cast<uint8_t>(form.Start[0])] |= kCommentFirst;
+    mark(form.Start[0], kCommentFirst);
   for (char quote : syntax.Quotes)
-    kinds_[static_cast<uint8_t>(quote)] |= kQuote;
+    mark(quote, kQuote);
   if (!syntax.ContBrackets.empty()) {
     for (char c : {'(', '[', '{'})
-      kinds_[static_cast<uint8_t>(c)] |= kOpen;
+      mark(c, kOpen);
     for (char c : {')', ']', '}'})
-      kinds_[static_cast<uint8_t>(c)] |= kClose;
-    kinds_['\''] |= kApostrophe;
+      mark(c, kClose);
+    mark('\'', kApostrophe);
   }
-  if (!syntax.HereDoc.empty()) kinds_[static_cast<uint8_t>(syntax.HereDoc[0])] |= kHereFirst;
+  if (!syntax.HereDoc.empty()) mark(syntax.HereDoc[0], kHereFirst);
+  for (int high = 0; high < 8; ++high)
+    halves_.High[high] = static_cast<uint8_t>(1u << high);
+#if defined(__x86_64__)
+  byHalves_ = belowHalf && __builtin_cpu_supports("ssse3");
+#endif
+  // A scanner is made for every pass: the probes are built only where they serve.
+  if (byHalves_) return;
   std::array<bool, 256> paired{};
   for (int c = 0; c < 256 && probeCount_ < probes_.Value.size(); ++c) {
     if (kinds_[c] <= kBlank || paired[c]) continue;
@@ -137,17 +146,6 @@ LineScanner::LineScanner(const LanguageSyntax& syntax) : syntax_(syntax) {
     probes_.Spread[probeCount_].fill(spread);
     probes_.Value[probeCount_++].fill(static_cast<uint8_t>(c | spread));
   }
-  bool belowHalf = true;
-  for (int c = 0; c < 256; ++c) {
-    if (kinds_[c] <= kBlank) continue;
-    belowHalf = belowHalf && c < 128;
-    halves_.Low[c & 15] |= static_cast<uint8_t>(1u << ((c >> 4) & 7));
-  }
-  for (int high = 0; high < 8; ++high)
-    halves_.High[high] = static_cast<uint8_t>(1u << high);
-#if defined(__x86_64__)
-  byHalves_ = belowHalf && __builtin_cpu_supports("ssse3");
-#endif
 }
 
 inline uint32_t LineScanner::ProbeMask(const uint8_t* at) const {
@@ -169,28 +167,38 @@ inline uint32_t LineScanner::ProbeMask(const uint8_t* at) const {
 #endif
 }
 
-// A chunk that would run past the line end is read as the line's last 16 characters, or, on a
-// shorter line, from a copy padded with zeros.
-void LineScanner::MarkSpecials(const uint8_t* text, int from, int length, Marks& marks) const {
+// The specials among the 16 columns from base on, as bits; columns past the line end count as
+// none. A chunk that would run past the line end is read as the line's last 16 characters, or,
+// on a shorter line, one by one when they are few, else from a copy padded with zeros.
+template <bool kByHalves>
+__attribute__((always_inline)) inline uint32_t LineScanner::ChunkAt(const uint8_t* at) const {
 #if defined(__x86_64__)
-  if (byHalves_) {
-    MarkByHalves(text, from, length, halves_.Low.data(), halves_.High.data(), marks.data());
-    return;
+  if constexpr (kByHalves) {
+    return HalvesMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+                      _mm_load_si128(reinterpret_cast<const __m128i*>(halves_.Low.data())),
+                      _mm_load_si128(reinterpret_cast<const __m128i*>(halves_.High.data())));
   }
 #endif
-  for (int col = from; col <= length; col += 16) {
-    uint32_t mask;
-    if (col + 15 <= length) {
-      mask = ProbeMask(text + col);
-    } else if (length >= 16) {
-      mask = ProbeMask(text + length - 15) >> (col - (length - 15));
-    } else {
-      std::array<uint8_t, 16> padded{};
-      std::memcpy(padded.data(), text + col, static_cast<size_t>(length - col + 1));
-      mask = ProbeMask(padded.data()) & ((1u << (length - col + 1)) - 1);
-    }
-    marks[(col - from) >> 6] |= static_cast<uint64_t>(mask) << ((col - from) & 63);
+  return ProbeMask(at);
+}
+
+// The specials among the 16 columns from base on, as bits; columns past the line end count as
+// none. A chunk that would run past the line end is read as the line's last 16 characters, or,
+// on a shorter line, one by one when they are few, else from a copy padded with zeros.
+template <bool kByHalves>
+__attribute__((always_inline)) inline uint32_t LineScanner::ChunkMask(const uint8_t* text, int base,
+                                                                      int length) const {
+  if (base + 15 <= length) return ChunkAt<kByHalves>(text + base);
+  if (length >= 16) return ChunkAt<kByHalves>(text + length - 15) >> (base - (length - 15));
+  if (length - base < kFewCharacters) {
+    uint32_t bits = 0;
+    for (int at = base; at <= length; ++at)
+      if (kinds_[text[at]] > kBlank) bits |= 1u << (at - base);
+    return bits;
   }
+  alignas(16) std::array<uint8_t, 16> padded{};
+  std::memcpy(padded.data(), text + base, static_cast<size_t>(length - base + 1));
+  return ChunkAt<kByHalves>(padded.data()) & ((1u << (length - base + 1)) - 1);
 }
 
 int LineScanner::MatchComment(const uint8_t* text, int length, int col) const {
@@ -222,75 +230,88 @@ bool LineScanner::MatchHereDoc(const uint8_t* text, int length, int& col, std::s
   return true;
 }
 
-LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner, bool brackets,
-                           ScanState& state) const {
-  LineCode code;
+namespace {
+
+// The brackets a line opens stay here until its end: most close on the line they open.
+struct LineBrackets {
+  std::array<uint8_t, kBracketsMax> Opener;
+  std::array<int, kBracketsMax> Column;
+  size_t Opened = 0;
+  size_t Room; // how many more the state can take
+};
+
+// Closes the innermost open bracket that closer closes, on this line or above it.
+__attribute__((always_inline)) inline void CloseOnLine(LineBrackets& line, ScanState& state,
+                                                       uint8_t closer) {
+  if (line.Opened > 0 && CloserOf(line.Opener[line.Opened - 1]) == closer) {
+    --line.Opened;
+    return;
+  }
+  for (size_t i = line.Opened; i > 1; --i) {
+    if (CloserOf(line.Opener[i - 2]) == closer) {
+      line.Opened = i - 2;
+      return;
+    }
+  }
+  if (!CloseBracket(state.Brackets, closer)) return;
+  line.Opened = 0;
+  line.Room = kBracketsMax - state.Brackets.size();
+}
+
+} // namespace
+
+// The column of the last code character before end and at or after from; 0 for none.
+int LineScanner::LastCodeBefore(const uint8_t* text, int from, int end) const {
+  for (int at = end - 1; at >= from; --at)
+    if (kinds_[text[at]] != kBlank) return at;
+  return 0;
+}
+
+// Runs of plain code and blanks are stepped over a chunk at a time; the last code character of
+// the run before a comment is looked for only when the comment comes. Brackets, the commonest
+// specials, take the shortest way.
+template <bool kByHalves>
+__attribute__((always_inline)) inline LineCode
+LineScanner::ScanWith(const uint8_t* text, int length, int start, int owner, bool brackets,
+                      ScanState& state) const {
   int col = start;
   if (state.OpenComment >= 0) {
     const std::string& end = syntax_.Comments[state.OpenComment].End;
     const int at = Find(text, length, start, end);
-    if (at == 0) return code;
+    if (at == 0) return {};
     state.OpenComment = -1;
     col = at + static_cast<int>(end.size());
   }
-  // Runs of plain code and blanks are stepped over a chunk at a time; the last code
-  // character of the run before a comment is looked for only when the comment comes.
+  int lastCode = 0;
   int runStart = col;
-  const auto lastOfRun = [&](int end) {
-    for (int at = end - 1; at >= runStart; --at) {
-      if (kinds_[text[at]] != kBlank) {
-        code.LastCode = at;
-        return;
-      }
-    }
-  };
-  // The brackets this line opens stay here until its end: most close on the line they open.
-  std::array<uint8_t, kBracketsMax> opener;
-  std::array<int, kBracketsMax> openColumn;
-  size_t opened = 0;
-  size_t room = kBracketsMax - state.Brackets.size();
-  const auto closeBracket = [&](uint8_t closer) {
-    for (size_t i = opened; i > 0; --i) {
-      if (CloserOf(opener[i - 1]) == closer) {
-        opened = i - 1;
-        return;
-      }
-    }
-    if (!CloseBracket(state.Brackets, closer)) return;
-    opened = 0;
-    room = kBracketsMax - state.Brackets.size();
-  };
-  const auto openBracket = [&](uint8_t c) {
-    if (opened >= room) return;
-    opener[opened] = c;
-    openColumn[opened++] = col;
-  };
+  LineBrackets opened;
+  opened.Room = kBracketsMax - state.Brackets.size();
   bool ended = false; // a line comment, an open comment or an unclosed string took the rest
-  Marks marks{};
-  const int from = col;
-  if (col <= length) MarkSpecials(text, from, length, marks);
-  for (size_t word = 0; !ended && word < marks.size(); ++word) {
-    for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
-      const int at = from + static_cast<int>(word * 64) + __builtin_ctzll(bits);
+  for (int base = col; !ended && base <= length; base = std::max(base + 16, col)) {
+    for (uint32_t bits = ChunkMask<kByHalves>(text, base, length); bits != 0; bits &= bits - 1) {
+      const int at = base + __builtin_ctz(bits);
       if (at < col) continue; // inside a string or comment already passed
-      col = at;
-      const uint8_t c = text[col];
+      const uint8_t c = text[at];
       const uint8_t kind = kinds_[c];
-      // Brackets are the commonest: they need none of the tests below.
-      if (kind == kOpen || kind == kClose) {
-        code.LastCode = col;
-        if (brackets) {
-          if (kind == kClose)
-            closeBracket(c);
-          else
-            openBracket(c);
+      if (kind == kOpen) {
+        lastCode = at;
+        col = runStart = at + 1;
+        if (brackets && opened.Opened < opened.Room) {
+          opened.Opener[opened.Opened] = c;
+          opened.Column[opened.Opened++] = at;
         }
-        runStart = ++col;
         continue;
       }
+      if (kind == kClose) {
+        lastCode = at;
+        col = runStart = at + 1;
+        if (brackets) CloseOnLine(opened, state, c);
+        continue;
+      }
+      col = at;
       const int form = MatchComment(text, length, col);
       if (form >= 0) {
-        lastOfRun(col);
+        if (const int last = LastCodeBefore(text, runStart, col); last > 0) lastCode = last;
         const CommentForm& comment = syntax_.Comments[form];
         if (comment.End.empty()) {
           ended = true;
@@ -306,17 +327,17 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
         col = runStart = end + static_cast<int>(comment.End.size());
         continue;
       }
-      code.LastCode = col;
+      lastCode = col;
       if ((kind & kQuote) != 0) {
         const int end = StringEnd(text, length, col);
         if (end == 0) {
           // An unclosed string runs to the line end.
-          for (code.LastCode = length; text[code.LastCode] == ' ';)
-            --code.LastCode;
+          for (lastCode = length; text[lastCode] == ' ';)
+            --lastCode;
           ended = true;
           break;
         }
-        code.LastCode = end;
+        lastCode = end;
         col = runStart = end + 1;
         continue;
       }
@@ -325,7 +346,7 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
       if ((kind & kApostrophe) != 0) {
         const int close = col + 2 <= length && text[col + 1] == '\\' ? col + 3 : col + 2;
         if (close <= length && text[close] == '\'') {
-          code.LastCode = close;
+          lastCode = close;
           col = runStart = close + 1;
           continue;
         }
@@ -333,21 +354,36 @@ LineCode LineScanner::Scan(const uint8_t* text, int length, int start, int owner
       // The line above is in no here-document, so the word is empty until one opens here.
       if ((kind & kHereFirst) != 0 && state.HereWord.empty() &&
           MatchHereDoc(text, length, col, state.HereWord)) {
-        code.LastCode = col - 1;
+        lastCode = col - 1;
         runStart = col;
         continue;
       }
-      if (brackets && (kind & kOpen) != 0)
-        openBracket(c);
-      else if (brackets && (kind & kClose) != 0)
-        closeBracket(c);
+      if (brackets && (kind & kOpen) != 0 && opened.Opened < opened.Room) {
+        opened.Opener[opened.Opened] = c;
+        opened.Column[opened.Opened++] = col;
+      } else if (brackets && (kind & kClose) != 0) {
+        CloseOnLine(opened, state, c);
+      }
       runStart = ++col;
     }
   }
-  if (!ended) lastOfRun(length + 1);
-  code.HasCode = code.LastCode > 0;
-  for (size_t i = 0; i < opened; ++i)
-    state.Brackets.push_back(
-        {static_cast<char>(opener[i]), owner, openColumn[i], openColumn[i] == code.LastCode});
-  return code;
+  if (!ended) {
+    if (const int last = LastCodeBefore(text, runStart, length + 1); last > 0) lastCode = last;
+  }
+  for (size_t i = 0; i < opened.Opened; ++i)
+    state.Brackets.push_back({static_cast<char>(opened.Opener[i]), owner, opened.Column[i],
+                              opened.Column[i] == lastCode});
+  return {lastCode > 0, lastCode};
+}
+
+// Only processors with the shuffle instruction scan by halves.
+QV_SHUFFLE_TARGET LineCode LineScanner::ScanByHalves(const uint8_t* text, int length, int start,
+                                                     int owner, bool brackets,
+                                                     ScanState& state) const {
+  return ScanWith<true>(text, length, start, owner, brackets, state);
+}
+
+LineCode LineScanner::ScanByProbes(const uint8_t* text, int length, int start, int owner,
+                                   bool brackets, ScanState& state) const {
+  return ScanWith<false>(text, length, start, owner, brackets, state);
 }

@@ -34,20 +34,32 @@ public:
   // text[1..length] is the line, blank before column start; owner the indent of its statement.
   // brackets: whether its brackets count (not on directive lines).
   LineCode Scan(const uint8_t* text, int length, int start, int owner, bool brackets,
-                ScanState& state) const;
+                ScanState& state) const {
+    return byHalves_ ? ScanByHalves(text, length, start, owner, brackets, state)
+                     : ScanByProbes(text, length, start, owner, brackets, state);
+  }
   // Whether a comment form opens at column col.
   bool CommentAt(const uint8_t* text, int length, int col) const {
-    return MatchComment(text, length, col) >= 0;
+    return (kinds_[text[col]] & kCommentFirst) != 0 && MatchComment(text, length, col) >= 0;
   }
 
 private:
-  // The columns from..length that may start a comment, string, bracket or here-document, as bits
-  // from bit 0 of the first word; a line has at most 255 columns.
-  using Marks = std::array<uint64_t, 4>;
-  void MarkSpecials(const uint8_t* text, int from, int length, Marks& marks) const;
+  template <bool kByHalves>
+  LineCode ScanWith(const uint8_t* text, int length, int start, int owner, bool brackets,
+                    ScanState& state) const;
+  LineCode ScanByHalves(const uint8_t* text, int length, int start, int owner, bool brackets,
+                        ScanState& state) const;
+  LineCode ScanByProbes(const uint8_t* text, int length, int start, int owner, bool brackets,
+                        ScanState& state) const;
+  // The columns from base on that may start a comment, string, bracket or here-document, as bits
+  // from bit 0 for base; at most 16.
+  template <bool kByHalves> uint32_t ChunkMask(const uint8_t* text, int base, int length) const;
+  // Which of the 16 characters from at are special.
+  template <bool kByHalves> uint32_t ChunkAt(const uint8_t* at) const;
   // Which of the 16 characters from at are special, by the probes.
   uint32_t ProbeMask(const uint8_t* at) const;
   int MatchComment(const uint8_t* text, int length, int col) const;
+  int LastCodeBefore(const uint8_t* text, int from, int end) const;
   bool MatchHereDoc(const uint8_t* text, int length, int& col, std::string& word) const;
 
   // What a character may be, as bits; plain code characters are 0.
@@ -65,11 +77,12 @@ private:
   const LanguageSyntax& syntax_;
   std::array<uint8_t, 256> kinds_{};
   // The characters whose kind is more than blank, tested a chunk at a time: a character c is one
-  // of them when c | Spread[i] == Value[i] for some i < probeCount_. Two characters that differ
-  // in one bit share a probe, so "()", "[{" and "]}" cost one test each.
+  // of them when c | Spread[i] == Value[i] for some i < probeCount_ (the others are never set
+  // nor read). Two characters that differ in one bit share a probe, so "()", "[{" and "]}" cost
+  // one test each.
   struct Probes {
-    alignas(16) std::array<std::array<uint8_t, 16>, 24> Spread{};
-    alignas(16) std::array<std::array<uint8_t, 16>, 24> Value{};
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Spread;
+    alignas(16) std::array<std::array<uint8_t, 16>, 24> Value;
   };
   Probes probes_;
   size_t probeCount_ = 0;

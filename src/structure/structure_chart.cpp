@@ -199,7 +199,7 @@ void ClickChartBox(StructureChart& chart, FileRec& file, ChartBox box, bool spac
   chart.Highlighted = box;
   if (chart.AutoNav) {
     SetCursorLine(file, line, LineNumberOf(line));
-    ScrollToIndent(file);
+    if (chart.TextShown) ScrollToIndent(file);
     file.TrimLevel = static_cast<uint8_t>(std::min<int>(TreeLevelOf(line) + 1, file.Treed));
     RepositionInTrim(file, spacersShown);
   }

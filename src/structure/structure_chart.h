@@ -42,7 +42,14 @@ struct StructureChart {
   ChartBox Highlighted;
   bool AutoNav = true;
   bool FullDesc = false;
-  std::string FullText; // the full descriptor panel's text
+  std::string FullText;  // the full descriptor panel's text
+  int Left = 0;          // the chart box's left edge: 0, or less once slid to the left
+  bool Slid = false;     // slid at least once: the text stays shown beside it
+  bool Sliding = false;  // the left button is down on the chart's background
+  int SlideFrom = 0;     // where the slide last moved the chart from
+  bool Laid = false;     // the text has been laid out beside the chart
+  bool TextShown = true; // text is in view beside the chart, so navigating scrolls it
+  int ColsBefore = 80;   // the window's text columns before the chart opened
 
   int Depth() const { return static_cast<int>(Levels.size()); }
 };

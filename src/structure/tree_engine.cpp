@@ -132,9 +132,11 @@ int ScanIndent(LineRec* line, char mode, bool& stopped) {
   return indent;
 }
 
-// Returns whether any line of the range holds a 255.
+// Returns whether any line of the range holds a 255. Untreeing only blanks: it draws nothing, so
+// its lines need no class.
 bool Pass1(TreeRange& range, const TreeLanguage& lang, char mode) {
   LineClassifier classifier(lang);
+  const bool untree = mode == 'u' || mode == 'U';
   bool any255 = false;
   for (LineRec* line = range.First;; line = line->Next) {
     LineNote* note = PushNote(line);
@@ -142,7 +144,7 @@ bool Pass1(TreeRange& range, const TreeLanguage& lang, char mode) {
     const int indent = ScanIndent(line, mode, stopped);
     any255 = any255 || stopped;
     note->Kind = static_cast<uint8_t>(indent == 0 ? 0 : Length(line));
-    const LineClass cls = classifier.Classify(line, indent);
+    const LineClass cls = untree ? kClassSpacer : classifier.Classify(line, indent);
     if (cls == kClassStatement) {
       note->D0 = static_cast<uint8_t>(indent);
       note->D1 = static_cast<uint8_t>(indent);

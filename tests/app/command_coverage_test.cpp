@@ -18,13 +18,13 @@
 namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
-const std::set<std::string_view> kNotBuiltYet = {"CU", "cU", "HI", "HJ", "HN", "HR", "HX",
-                                                 "RC", "RD", "RO", "RQ", "RS", "RU"};
+const std::set<std::string_view> kNotBuiltYet = {"HJ", "HR"};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {
-    "aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS", "cR", "cD", "FI", "JC", "JD",
-    "JR", "JU", "CP", "cW", "OX", "OT", "OB", "OE", "OC", "OD", "HH", "HW"};
+    "aO", "PC", "PH", "CH", "cT", "XL", "YL", "ZS", "cR", "cD", "FI",
+    "JC", "JD", "JR", "JU", "CP", "CU", "cU", "RU", "RO", "RS", "RC",
+    "RD", "RQ", "cW", "OX", "OT", "OB", "OE", "OC", "OD", "HH", "HW"};
 
 // Steps before the code for the commands whose effect needs a situation to be seen.
 const std::map<std::string_view, std::vector<std::string>> kSituations = {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/session_options.h"
+#include "gui/framed_file.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/edit_view.h"
@@ -26,14 +27,8 @@ protected:
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
     frame = std::make_unique<MainFrame>();
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    ASSERT_TRUE(frame->OpenFile(scratch.Write("a.txt", "text\r\n")));
-    QApplication::setActiveWindow(frame.get());
-    view = qobject_cast<EditView*>(frame->Area()->activeSubWindow()->widget());
+    view = OpenFramed(*frame, scratch.Write("a.txt", "text\r\n"));
     ASSERT_TRUE(view);
-    view->setFocus();
-    QApplication::processEvents();
   }
   void TearDown() override {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();

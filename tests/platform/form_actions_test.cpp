@@ -79,6 +79,17 @@ TEST(FormActions, SelectingAListRowIsNotAClickAndAClickMayNameItsRow) {
   EXPECT_EQ(list.Selected, std::vector<int>{0});
 }
 
+TEST(FormActions, ADragHandsOverHowFarItWent) {
+  Form form("frmDrag", "Drag");
+  form.Visible = true;
+  std::string log;
+  form.Add(ControlKind::Panel, "pnlBox").OnDrag = [&log](int pixels) {
+    log += std::to_string(pixels) + ";";
+  };
+  EXPECT_EQ(RunFormActions(form, "pnlBox@drag=-40;pnlBox@drag=+7").Status, FormActionStatus::Done);
+  EXPECT_EQ(log, "-40;7;");
+}
+
 TEST(FormActions, BadUsageAndRefusals) {
   struct Case {
     const char* Actions;
@@ -93,6 +104,9 @@ TEST(FormActions, BadUsageAndRefusals) {
       {"cmdGo@up", FormActionStatus::BadUsage, "cmdGo has no spin arrows"},
       {"cmdGo@rightclick=1", FormActionStatus::BadUsage, "cmdGo has no rows"},
       {"cmdInside", FormActionStatus::Refused, "cmdInside is not shown"},
+      {"cmdGo@drag=5", FormActionStatus::BadUsage, "cmdGo cannot be dragged"},
+      {"cmdGo@drag=left", FormActionStatus::BadUsage, "a drag needs a number of pixels: \"left\""},
+      {"cmdGo@drag=", FormActionStatus::BadUsage, "unknown form action \"cmdGo@drag=\""},
   };
   for (const Case& c : cases) {
     LoggedForm t;

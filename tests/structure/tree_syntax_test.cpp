@@ -51,6 +51,11 @@ const RuleCase kRuleCases[] = {
     {"LineEndBlockWordOpensNoneFirst", "--", "", "", ';', "/wBEGIN ...AS",
      "CREATE v AS\n    SELECT a\n        AS b\n      FROM t;\nCREATE w AS\nBEGIN\n    x;\nEND;",
      "CREATE v AS\n└───SELECT a\n        AS b\n      FROM t;\nCREATE w AS\nBEGIN\n└───x;\nEND;"},
+    // A comment that stands between two statements of a body carries the body's bar where its
+    // lines are blank; one after the body's last statement carries none.
+    {"BlockCommentInABodyCarriesOnlyTheBodysBar", "//", "", "", ' ', "/m/* */",
+     "f {\n    a;\n/*\n * b\n */\n    c;\n    /* d\n     */\n}",
+     "f {\n├───a;\n/*\n│* b\n│*/\n└───c;\n    /* d\n     */\n}"},
     {"ColumnOneFormOpensOnlyThere", "#", "", "", ' ', "/m^=begin =end",
      "f\n    x =begin\n=begin\n  y\n=end\n    z", "f\n├───x =begin\n=begin\n│ y\n=end\n└───z"},
 };
@@ -91,6 +96,17 @@ const OddCase kOddCases[] = {
      "f\n\ta(\n    \t1)\n  \t b\n\t<<E\n\tE\n    c"},
     {"EmptyRules", "", "", "", "/m\n/s\n/k\n/e\n/w\n/h\n/o\n/p", "f\n    (a\n    b"},
     {"HereDocumentNeverEnds", "#", "", "", "/h<<", "f\n    cat <<EOF\n    a\n        b"},
+    {"FirstLayoutEndThatNeverComes", "/*", "*/", "", "",
+     "f\n    a; /* never closed\n    b\n        c"},
+    {"FirstLayoutTabsAndBlanksMixed", "#", "", "\\", "",
+     "f\n\ta \\\n    \t1\n  \t b\n\t# c\n    d"},
+    {"FirstLayoutContinuationIsTheCommentCharacter", "/*", "*/", "*", "",
+     "f\n    a *\n    /* b *\n    c"},
+    {"CommentEndSameAsItsStart", "#", "", "", "/m\"\"\" \"\"\"\n/s\"'",
+     "f\n    \"\"\"doc\n    more\"\"\"\n    a = \"\"\"\n\"\"\"\n    b"},
+    {"CommentStartIsABracket", "#", "", "", "/m( )\n/k(", "f\n    a(b\n        c)\n    (d"},
+    {"ContinuationEndingOpensAComment", "", "", "/", "/m/* */\n/e/",
+     "f\n    a /\n        b /* x\n   y */ /\n    c"},
 };
 
 class TreeOddDefinitionTest : public TreeFixture, public testing::WithParamInterface<OddCase> {};

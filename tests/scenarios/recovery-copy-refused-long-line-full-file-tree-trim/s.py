@@ -1,0 +1,8 @@
+def f():
+    if x:
+        y()
+
+    # done
+    return 0
+
+f()
