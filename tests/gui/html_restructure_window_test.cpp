@@ -27,7 +27,7 @@ class HtmlRestructureWindowTest : public testing::Test {
 protected:
   void SetUp() override {
     // The page is an HTML file by its language definition, and coloured from the reference file.
-    for (const char* name : {"htm.slf", "htm.srf"})
+    for (const char* name : {"htm.slf", "htm.srf", "Colours.shc", "htmchars.ssc"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
     StartSession((scratch.Path / "quorvane").string());
     frame = std::make_unique<MainFrame>();

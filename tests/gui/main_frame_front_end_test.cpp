@@ -51,7 +51,7 @@ TEST_F(MainFrameFrontEnd, ACommandNotBuiltYetSaysSo) {
   MainFrame frame;
   ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(scratch.Write("a.txt", "alpha\r\n")));
-  RunMenuCode("OA");
+  RunMenuCode("HR");
   EXPECT_EQ(dialogs.Output(), "message: " + std::string(kNotAvailableText) + "\n");
 }
 

@@ -47,7 +47,7 @@ Screenshot() {
 # A program folder of its own for each flow, with a browser chosen so that the start asks nothing.
 MakeHome() {
   mkdir -p home
-  cp "$data"/*.slf "$data"/*.sct "$data"/Colours.shc "$data"/htmchars.ssc home/
+  cp "$data"/*.slf "$data"/*.sct "$data"/*.shc "$data"/*.ssc home/
   awk 'done == 0 && seen && $0 == "####\r" { print "####@ /bin/true **\r"; done = 1; next }
        /^####@/ { seen = 1 } { print }' "$data/params1.ssu" > home/paramsl.ssu
 }
