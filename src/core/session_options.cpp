@@ -25,13 +25,17 @@ std::string FolderOf(const std::string& path) {
   return folder.lexically_normal().string();
 }
 
-std::string TodayText() {
+std::string NowText(const char* format) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char text[16];
-  std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+  std::strftime(text, sizeof text, format, &local);
   return text;
+}
+
+std::string TodayText() {
+  return NowText("%d/%m/%Y");
 }
 
 } // namespace
@@ -50,4 +54,8 @@ void InitSessionDefaults(const std::string& programPath) {
   Session.Blanks = std::string(255, ' ');
   Session.TabLine = Session.Blanks;
   Session.SessionDate = TodayText();
+}
+
+std::string TimeOfDayText() {
+  return NowText("%H:%M:%S");
 }

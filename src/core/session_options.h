@@ -141,3 +141,5 @@ extern SessionOptions Session;
 // Resets every field to its start-up default. programPath is the program file's path (argv[0]
 // resolved) or, with --home, a path inside the chosen folder.
 void InitSessionDefaults(const std::string& programPath);
+// The time of day as HH:MM:SS, for the texts that are stamped with the time and the session date.
+std::string TimeOfDayText();

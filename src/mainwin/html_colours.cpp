@@ -55,7 +55,7 @@ bool NeedHtmlWindow(const EditWindow& window) {
   return false;
 }
 
-void ColourHtmlWindow(EditWindow& window) {
+bool ColourHtmlWindow(EditWindow& window, HtmlPageReader* reader) {
   std::string text;
   HtmlScheme scheme;
   std::string problem = "it cannot be read";
@@ -65,13 +65,14 @@ void ColourHtmlWindow(EditWindow& window) {
                      "The HTML reference file " + Session.ProgramFolder +
                          std::string(kHtmlReferenceFile) + " is damaged (" + problem +
                          "): the page is shown without colours");
-    return;
+    return false;
   }
   ApplySchemeAttrs(window, scheme);
-  ColourHtmlFile(window.File, scheme);
+  ColourHtmlFile(window.File, scheme, reader);
   LoadedScheme = std::move(scheme);
   window.HtmlScheme = MainWindow.HtmlScheme;
   window.RecolourMark = 0;
+  return true;
 }
 
 void DefaultSchemeCommand(EditWindow& window, bool) {

@@ -2,11 +2,13 @@
 #pragma once
 
 class EditWindow;
+class HtmlPageReader;
 struct HtmlScheme;
 
 // Loads the current scheme from the reference file and colours window, which must show an HTML
-// file; a damaged or missing reference file is reported and the page stays plain.
-void ColourHtmlWindow(EditWindow& window);
+// file, telling reader what the pass meets; a damaged or missing reference file is reported, the
+// page stays plain and the result is false.
+bool ColourHtmlWindow(EditWindow& window, HtmlPageReader* reader = nullptr);
 
 // The scheme and tag tables the last colouring used; empty before the first.
 const HtmlScheme& LoadedHtmlScheme();

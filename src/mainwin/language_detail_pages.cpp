@@ -25,7 +25,7 @@ struct FieldSpec {
   Spot At;
 };
 
-constexpr std::array<FieldSpec, 13> kFields = {{
+constexpr std::array<FieldSpec, 14> kFields = {{
     {"txtLName", "pnlLang", ControlKind::Edit, 0, {140, 28, 300, 22}},
     {"txtLVer", "pnlLang", ControlKind::Edit, 0, {140, 56, 300, 22}},
     {"memLComments", "pnlLang", ControlKind::Memo, 0, {140, 84, 470, 200}},
@@ -39,6 +39,7 @@ constexpr std::array<FieldSpec, 13> kFields = {{
     {"txtCommPos", "pnlFormat", ControlKind::Edit, 3, {230, 78, 50, 22}},
     {"txtQuote", "pnlFormat", ControlKind::Edit, 2, {230, 134, 50, 22}},
     {"txtSpacer", "pnlFormat", ControlKind::Edit, 1, {230, 238, 30, 22}},
+    {"memSyntax", "pnlSyntax", ControlKind::Memo, 0, {8, 62, 604, 220}},
 }};
 
 struct LabelSpec {
@@ -47,7 +48,7 @@ struct LabelSpec {
   Spot At;
 };
 
-constexpr std::array<LabelSpec, 23> kLabels = {{
+constexpr std::array<LabelSpec, 25> kLabels = {{
     {"pnlLang", "Language Identification and Description", {8, 4, 400, 16}},
     {"pnlLang", "Language Name :", {8, 30, 130, 16}},
     {"pnlLang", "Version Details   :", {8, 58, 130, 16}},
@@ -71,10 +72,15 @@ constexpr std::array<LabelSpec, 23> kLabels = {{
     {"pnlFormat", "Character string delimiter", {8, 136, 220, 16}},
     {"pnlFormat", "Module name conversion ", {8, 168, 220, 16}},
     {"pnlFormat", "Spacer character for module names", {8, 240, 220, 16}},
+    {"pnlSyntax", "Further syntax rules, one a line (see Help)", {8, 4, 400, 16}},
+    {"pnlSyntax",
+     "/m comment form  /s quotes  /p directive  /k brackets  /e endings  /o words  "
+     "/h here-document  /w block words",
+     {8, 24, 604, 32}},
 }};
 
 constexpr const char* kSpacerNote = "(none to compress module names by removing all  spaces)";
-constexpr std::array<const char*, 3> kPages = {"pnlLang", "pnlContin", "pnlFormat"};
+constexpr std::array<const char*, 4> kPages = {"pnlLang", "pnlContin", "pnlFormat", "pnlSyntax"};
 // The panel lies over the template controls, up to the row of buttons.
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 388;
@@ -110,14 +116,14 @@ void ShowPage(Form& form, int page) {
 void AddDetailPages(Form& form, std::function<void()> changed) {
   Place(form.Add(ControlKind::Panel, "pnlLangDef"), "", 0, 0, kPanelWidth, kPanelHeight).Visible =
       false;
-  Control& tabs = Place(form.Add(ControlKind::List, "TabSet1"), "pnlLangDef", 8, 4, 620, 58);
-  tabs.Items = {"Language identification", "Continuation line definition",
-                "Comment/module formats"};
+  Control& tabs = Place(form.Add(ControlKind::List, "TabSet1"), "pnlLangDef", 8, 4, 620, 76);
+  tabs.Items = {"Language identification", "Continuation line definition", "Comment/module formats",
+                "Further syntax rules"};
   tabs.Selected = {0};
   tabs.OnClick = [&form, &tabs] { ShowPage(form, tabs.Selected.empty() ? 0 : tabs.Selected[0]); };
   tabs.OnChange = tabs.OnClick;
   for (const char* page : kPages)
-    Place(form.Add(ControlKind::Panel, page), "pnlLangDef", 8, 66, 620, kPanelHeight - 70);
+    Place(form.Add(ControlKind::Panel, page), "pnlLangDef", 8, 84, 620, kPanelHeight - 88);
   int labelNumber = 0;
   for (const LabelSpec& label : kLabels)
     Place(form.Add(ControlKind::Label, "lblLang" + std::to_string(++labelNumber), label.Caption),
@@ -167,6 +173,7 @@ void FillDetailPages(Form& form, const LanguageDef& def) {
   set("txtCommPos", def.CommentColumn);
   set("txtQuote", def.QuoteChar == '"' ? "\"" : "''");
   set("txtSpacer", def.Spacer == ' ' ? "" : std::string(1, def.Spacer));
+  set("memSyntax", def.Syntax);
   const char letter =
       static_cast<char>(std::tolower(static_cast<unsigned char>(def.CaseConversion)));
   form.Find("rdoLCase")->Checked = letter == 'l';
@@ -190,6 +197,7 @@ LanguageDef DefinitionFromPages(const Form& form, const LanguageDef& base) {
   if (def.CommentColumn.empty()) def.CommentColumn = "0";
   def.QuoteChar = FirstOr(TextOf(form, "txtQuote"), '\'');
   def.Spacer = FirstOr(TextOf(form, "txtSpacer"), ' ');
+  def.Syntax = TextOf(form, "memSyntax");
   def.CaseConversion = form.Find("rdoUCase")->Checked   ? 'u'
                        : form.Find("rdoLCase")->Checked ? 'l'
                                                         : '0';

@@ -1,4 +1,4 @@
-// The language dialog's detail panel: the three pages that edit a file type's definition.
+// The language dialog's detail panel: the pages that edit a file type's definition.
 #pragma once
 
 #include <functional>
@@ -7,8 +7,9 @@
 
 class Form;
 
-// Adds pnlLangDef with its tab strip TabSet1 and the pages pnlLang, pnlContin and pnlFormat;
-// every key in a field (or a click on a case button) calls changed.
+// Adds pnlLangDef with its tab strip TabSet1 and the pages pnlLang, pnlContin, pnlFormat and
+// pnlSyntax (the further syntax rules); every key in a field (or a click on a case button) calls
+// changed.
 void AddDetailPages(Form& form, std::function<void()> changed);
 // Shows the record's definition fields on the pages.
 void FillDetailPages(Form& form, const LanguageDef& def);

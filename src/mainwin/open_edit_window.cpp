@@ -152,3 +152,25 @@ bool OpenEditWindow(bool withFile) {
   }
   return true;
 }
+
+bool OpenTextWindow(const std::string& name, const std::vector<std::string>& lines) {
+  if (lines.size() > static_cast<size_t>(kMaxLineCount)) {
+    ShowWarning(66);
+    return false;
+  }
+  MainWindow.FileNameBuffer = name;
+  if (!OpenEditWindow(false)) return false;
+  EditWindow& window = *Session.ActiveEdit;
+  FileRec& file = window.File;
+  if (!lines.empty()) {
+    FreeAllLines(file);
+    LineRec* after = nullptr;
+    for (const std::string& text : lines)
+      InsertTextLine(file, text, 0, after)->ChangeState = 1;
+    file.LineCount = static_cast<uint16_t>(lines.size());
+    file.Modified = 1;
+  }
+  GoToFirstLine(file);
+  BuildRows(window);
+  return true;
+}

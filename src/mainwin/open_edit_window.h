@@ -10,6 +10,9 @@ class EditWindow;
 // else a new empty file of that name is made. The new window becomes the active one. Returns
 // false, with no window left open, when the file cannot be read or the record cannot be set up.
 bool OpenEditWindow(bool withFile);
+// Opens a new edit window named name that holds lines, unsaved, as the active one at its first
+// line. False, with message 66 and no window, when there are more lines than a file may hold.
+bool OpenTextWindow(const std::string& name, const std::vector<std::string>& lines);
 // Starts reading the files given to the program on a helper thread, with the tab width of the
 // options file beside programPath (as the session defaults take it), so that opening them at the
 // first tick finds them read.

@@ -26,6 +26,7 @@
 #include "mainwin/recovery_window.h"
 #include "mainwin/rgb_panel.h"
 #include "mainwin/session_commands.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/template_player.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/toolbar_commands.h"
@@ -51,6 +52,7 @@ void StartSession(const std::string& programPath) {
   InstallPaletteCommands();
   CreateRgbPanel();
   CreateCharPanel();
+  CreateScriptDialog();
   InstallFindCommands();
   CreateMarkerPanel();
   InstallMarkerCommands();

@@ -13,11 +13,13 @@
 #include "mainwin/file_name_fix_command.h"
 #include "mainwin/html_colours.h"
 #include "mainwin/html_restructure_commands.h"
+#include "mainwin/html_report_command.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/option_flags.h"
 #include "mainwin/print_dialog.h"
 #include "mainwin/quick_reference.h"
 #include "mainwin/rgb_panel.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/setting_commands.h"
 #include "mainwin/tag_span_command.h"
 #include "mainwin/toolbar.h"
@@ -154,6 +156,8 @@ constexpr Binding kBindings[] = {
     {"HI", RestructureHtmlCommand},
     {"HX", UnstructureHtmlCommand},
     {"HN", RemoveUnwantedSpacesCommand},
+    {"HR", HtmlReportCommand},
+    {"HJ", ScriptDialogCommand},
     {"HS", TagSpanCommand},
     {"HU", FileNameFixCommand},
     {"HT", QuickReferenceCommand},

@@ -166,8 +166,13 @@ void FormWidget::Build(const Control& c) {
         Act(FormAction::Kind::Set, name, QStringToCp437(memo->toPlainText()));
       });
     }
-    connect(memo, &QPlainTextEdit::selectionChanged, this,
-            [this, name, memo] { Act(FormAction::Kind::Select, name, SelectionOf(*memo)); });
+    // Typing over a selection changes the selection before the text: the model, told of the
+    // selection then, would show its old text again and the typed character would be lost.
+    connect(memo, &QPlainTextEdit::selectionChanged, this, [this, name, memo] {
+      const Control* c = TheForm.Find(name);
+      if (c && !c->ReadOnly && memo->toPlainText() != Text(c->Text)) return;
+      Act(FormAction::Kind::Select, name, SelectionOf(*memo));
+    });
     widget = memo;
     break;
   }

@@ -36,6 +36,7 @@
 #include "mainwin/quick_reference.h"
 #include "mainwin/recovery_window.h"
 #include "mainwin/rgb_panel.h"
+#include "mainwin/script_dialog.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/assist_line_widget.h"
@@ -123,6 +124,7 @@ MainFrame::MainFrame(QWidget* parent)
   // The print dialog, centred on the screen.
   print_ = new FormWidget(ThePrintDialog().Window, this);
   charPicker_ = new FormWidget(TheCharPicker().Window, this);
+  script_ = new FormWidget(TheScriptDialog().Window, this);
   print_->PlaceOnScreen = CentredOnScreen(ThePrintDialog().Window);
   find_->PlaceOnScreen = [this](int left, int top) {
     QMdiSubWindow* active = area_->activeSubWindow();

@@ -76,6 +76,7 @@ private:
   FormWidget* recovery_; // the text recovery window, floating and resizable
   FormWidget* print_;
   FormWidget* charPicker_;
+  FormWidget* script_;
   // The palette, RGB and special-character panels, floating over the frame.
   FormWidget* palette_;
   FormWidget* rgb_;

@@ -75,12 +75,13 @@ void StoreSpans(LineRec* line, const std::vector<Span>& spans) {
 
 class Colourer {
 public:
-  explicit Colourer(const HtmlScheme& scheme)
-      : Scheme(scheme), CommentColour(TagColour(scheme, "!")),
+  Colourer(const HtmlScheme& scheme, HtmlPageReader* reader)
+      : Scheme(scheme), Reader(reader), CommentColour(TagColour(scheme, "!")),
         ScriptColour(TagColour(scheme, "script")) {}
 
   void ColourLine(LineRec* line) {
     Line = line;
+    ++LineNo;
     Spans.clear();
     const int len = Length(line);
     int col = 1;
@@ -154,13 +155,16 @@ private:
     Merge = false;
     if (col < len && CharAt(Line, col + 1) == '!') {
       Current = State::Comment;
+      Tell(HtmlPageReader::TagKind::Comment, col);
       Add(col, col + 1, CommentColour);
       return col + 2;
     }
     if (MatchesIgnoringCase(Line, col + 1, "scri")) {
       Current = State::Script;
+      Tell(HtmlPageReader::TagKind::Script, col);
       return col;
     }
+    Tell(HtmlPageReader::TagKind::Tag, col);
     int end = col + 1;
     while (end <= len && IsTagTextChar(CharAt(Line, end)))
       ++end;
@@ -182,9 +186,11 @@ private:
     Merge = true;
     if (end > len) {
       Add(col, len, ScriptColour);
+      if (Reader) Reader->ScriptPart(Line, LineNo, col, len - col + 1, false);
       return len + 1;
     }
     Add(col, end + 8, ScriptColour);
+    if (Reader) Reader->ScriptPart(Line, LineNo, col, end + 9 - col, true);
     Current = State::Text;
     return end + 9;
   }
@@ -222,6 +228,7 @@ private:
       const bool event =
           end - col >= 2 && std::tolower(c) == 'o' && std::tolower(CharAt(Line, col + 1)) == 'n';
       Add(col, end - 1, event ? Scheme.EventColour : Scheme.AttributeColour);
+      if (Reader) Reader->Attribute(Line, LineNo, col, end - col, event);
       Current = State::AfterName;
       return end;
     }
@@ -243,7 +250,13 @@ private:
     });
   }
 
+  void Tell(HtmlPageReader::TagKind kind, int col) {
+    if (Reader) Reader->TagStart(Line, LineNo, col, kind);
+  }
+
   const HtmlScheme& Scheme;
+  HtmlPageReader* const Reader;
+  int LineNo = 0;
   const uint8_t CommentColour;
   const uint8_t ScriptColour;
   State Current = State::Text;
@@ -271,8 +284,8 @@ void MarkUnclosedTag(LineRec* line, int col, const HtmlScheme& scheme) {
 
 } // namespace
 
-void ColourHtmlFile(FileRec& file, const HtmlScheme& scheme) {
-  Colourer colourer(scheme);
+void ColourHtmlFile(FileRec& file, const HtmlScheme& scheme, HtmlPageReader* reader) {
+  Colourer colourer(scheme, reader);
   for (LineRec* line = FirstLine(file); line; line = line->Next)
     colourer.ColourLine(line);
   if (colourer.InsideTag()) MarkUnclosedTag(colourer.TagLine, colourer.TagCol, scheme);

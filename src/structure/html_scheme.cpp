@@ -4,21 +4,9 @@
 #include <cctype>
 #include <vector>
 
-namespace {
+#include "structure/text_lines.h"
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
+namespace {
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -37,7 +25,7 @@ int ColourLetterIndex(char letter) {
 bool LoadHtmlScheme(std::string_view fileText, int number, HtmlScheme& scheme,
                     std::string& problem) {
   scheme = HtmlScheme{};
-  const std::vector<std::string_view> lines = SplitLines(fileText);
+  const std::vector<std::string_view> lines = SplitTextLines(fileText);
   if (lines.size() < 4 || number < 1 || number > 3) {
     problem = "fewer than four lines";
     return false;

@@ -61,11 +61,23 @@ void ParseTemplateFile(LanguageDef& def, std::string_view text) {
 }
 
 namespace {
-// A field ending in the control character would run into the separator after it and be read
-// back shorter; a line break after it keeps it, and playback types no line breaks.
-std::string Ended(const std::string& field, const std::string& separator) {
+// A field ending in the separator's character would run into the separator after it and be read
+// back shorter; tail after it keeps it: a line break where line breaks mean nothing (playback
+// types none, lists and rules go by lines), a blank in a one-line field, which reading drops.
+std::string Ended(const std::string& field, const std::string& separator,
+                  const char* tail = "\r\n") {
   if (separator.empty() || field.empty() || field.back() != separator[0]) return field;
-  return field + "\r\n";
+  return field + tail;
+}
+
+constexpr const char* kOneLineTail = " ";
+
+// A one-line field as written by Ended.
+std::string_view WithoutTail(std::string_view field) {
+  if (field.size() >= 2 && field.back() == ' ' &&
+      field[field.size() - 2] == kDefinitionSeparator[0])
+    field.remove_suffix(1);
+  return field;
 }
 } // namespace
 
@@ -135,8 +147,8 @@ void ParseDefinitionFile(LanguageDef& def, std::string_view text) {
   while (fields.size() < 6 && TakeUntil(text, pos, kDefinitionSeparator, field))
     fields.push_back(field);
   if (fields.size() > 1) ParseFormatLine(def, fields[1]);
-  if (fields.size() > 2) def.LanguageName = fields[2];
-  if (fields.size() > 3) def.VersionDetails = fields[3];
+  if (fields.size() > 2) def.LanguageName = WithoutTail(fields[2]);
+  if (fields.size() > 3) def.VersionDetails = WithoutTail(fields[3]);
   if (fields.size() > 4) def.Comments = fields[4];
   if (fields.size() > 5) def.Syntax = fields[5];
   if (fields.empty()) return;
@@ -166,11 +178,12 @@ std::string FormatDefinitionFile(const LanguageDef& def) {
   out += def.QuoteChar;
   out += "/t";
   out += def.Terminator;
-  out += def.Singles + sep;
+  out += Ended(def.Singles, sep) + sep;
   out += FormatFormatLine(def) + sep;
-  out += def.LanguageName + sep + def.VersionDetails + sep + def.Comments + sep;
+  out += Ended(def.LanguageName, sep, kOneLineTail) + sep +
+         Ended(def.VersionDetails, sep, kOneLineTail) + sep + Ended(def.Comments, sep) + sep;
   // Without further rules the file keeps the five fields of the first layout.
-  if (!def.Syntax.empty()) out += def.Syntax + sep;
+  if (!def.Syntax.empty()) out += Ended(def.Syntax, sep) + sep;
   return out;
 }
 

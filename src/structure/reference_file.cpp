@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "structure/text_lines.h"
+
 namespace {
 
 std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {
@@ -15,14 +17,6 @@ std::vector<std::string_view> SplitOn(std::string_view text, std::string_view se
     if (end == text.npos) return pieces;
     start = end + separator.size();
   }
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines = SplitOn(text, "\n");
-  for (std::string_view& line : lines)
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
 }
 
 // Blank lines up to n - 1 lines, then the separator: every entry takes n lines of the list.
@@ -113,7 +107,7 @@ void ReadLibrary(const std::vector<std::string_view>& lines, ReferenceFile& file
 
 ReferenceFile ReadReferenceFile(std::string_view text, bool html) {
   ReferenceFile file;
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::vector<std::string_view> lines = SplitTextLines(text);
   if (lines.empty()) return file;
   ReadCaption(lines[0], file);
   if (!html) {

@@ -18,7 +18,7 @@
 namespace {
 
 // The codes of commands not built yet. A code leaves this list when its command lands.
-const std::set<std::string_view> kNotBuiltYet = {"HJ", "HR"};
+const std::set<std::string_view> kNotBuiltYet = {};
 
 // Built commands whose effect only the windowed editor's screen or a panel (--show) shows.
 const std::set<std::string_view> kScreenOnly = {

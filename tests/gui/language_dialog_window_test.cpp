@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,47 +14,74 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "gui/framed_file.h"
+#include "mainwin/language_dialog.h"
 #include "mainwin/session_start.h"
+#include "platform/headless_dialogs.h"
 #include "qt/edit_view.h"
 #include "qt/form_widget.h"
 #include "qt/main_frame.h"
 #include "qt/qt_clipboard.h"
-#include "qt/qt_dialogs.h"
 #include "support/file_text.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-// Runs step once, inside the modal loop that shows a window of kind T (the test's own code waits
-// in that loop meanwhile); waiting gives up after a few seconds.
-template <typename T>
-void WhenShown(std::function<bool(T*)> matches, std::function<void(T*)> step) {
+constexpr int kPollMs = 10;
+constexpr int kPollsMax = 1000; // ten seconds
+
+// Boxes and questions go to a stream, answered from a queue as in batch mode, so that none can
+// wait for a click; a form shown modally runs in the windows' event loop as the windowed editor
+// runs it.
+class WindowedFormDialogs : public HeadlessDialogs {
+public:
+  using HeadlessDialogs::HeadlessDialogs;
+  void RunModal(Form& form) override {
+    if (!form.View) {
+      form.Close();
+      return;
+    }
+    while (form.Visible && form.Modal)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+};
+
+// Runs step once, inside the modal loop that shows the language dialog (the test's own code waits
+// in that loop meanwhile). A dialog that never shows fails the test; one that stays after the
+// step is closed, so that the test never waits for ever.
+void WhenDialogShown(std::function<void(FormWidget*)> step) {
   auto* poll = new QTimer;
   auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, tries, matches, step] {
-    T* shown = qobject_cast<T*>(QApplication::activeModalWidget());
-    if ((!shown || !matches(shown)) && ++*tries < 300) return;
+  QObject::connect(poll, &QTimer::timeout, [poll, tries, step] {
+    auto* shown = qobject_cast<FormWidget*>(QApplication::activeModalWidget());
+    const bool ours = shown && shown->Model().Name == "TfrmLangDef";
+    if (!ours && ++*tries < kPollsMax) return;
     poll->stop();
     poll->deleteLater();
-    if (shown && matches(shown)) step(shown);
+    if (ours)
+      step(shown);
+    else
+      ADD_FAILURE() << "the language dialog did not show";
+    LanguageDialogWindow().Hide();
   });
-  poll->start(10);
+  poll->start(kPollMs);
 }
 
 class LanguageDialogInTheFrame : public testing::Test {
 protected:
   void SetUp() override {
-    for (const char* name : {"c.sct", "c.slf"})
+    // The C definition and templates, and the tables every installation has.
+    for (const char* name : {"c.sct", "c.slf", "Colours.shc", "htmchars.ssc"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
-    InstallDialogs(&qtDialogs);
+    InstallDialogs(&dialogs);
     InstallClipboard(&clipboard);
     frame = std::make_unique<MainFrame>();
     view = OpenFramed(*frame, scratch.Write("a.c", "\r\n"));
@@ -73,10 +99,6 @@ protected:
     WhenDialogShown(std::move(step));
     QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::processEvents();
-  }
-  static void WhenDialogShown(std::function<void(FormWidget*)> step) {
-    WhenShown<FormWidget>([](FormWidget* w) { return w->Model().Name == "TfrmLangDef"; },
-                          std::move(step));
   }
   static void Click(FormWidget* dialog, const char* name) {
     QTest::mouseClick(dialog->Part(name), Qt::LeftButton);
@@ -112,7 +134,8 @@ protected:
   }
 
   ScratchFolder scratch;
-  QtDialogs qtDialogs;
+  std::ostringstream shown;
+  WindowedFormDialogs dialogs{shown};
   QtClipboard clipboard;
   std::unique_ptr<MainFrame> frame;
   EditView* view = nullptr;
@@ -153,12 +176,6 @@ TEST_F(LanguageDialogInTheFrame, ATemplateRecordedFromKeystrokesIsPastedSavedAnd
   EXPECT_EQ(Lines(), (std::vector<std::string>{"ab", "c"}));
 
   // Ending the recording opens the dialog again on the slot, with the keys on the clipboard.
-  QString told;
-  WhenShown<QMessageBox>([](QMessageBox*) { return true; },
-                         [&told](QMessageBox* box) {
-                           told = box->text();
-                           box->button(QMessageBox::Ok)->click();
-                         });
   WhenDialogShown([](FormWidget* dialog) {
     QPlainTextEdit* memo = Memo(dialog);
     memo->setFocus();
@@ -168,7 +185,7 @@ TEST_F(LanguageDialogInTheFrame, ATemplateRecordedFromKeystrokesIsPastedSavedAnd
     Click(dialog, "OKBtn");
   });
   ASSERT_TRUE(ClickMenuBar("&StopMacroRecording"));
-  EXPECT_EQ(told, "Recorded macro on clipboard ready for pasting");
+  EXPECT_EQ(shown.str(), "message: Recorded macro on clipboard ready for pasting\n");
   const std::string saved = ScratchFolder::Read((scratch.Path / "c.sct").string());
   EXPECT_NE(saved.find("####ab##ENc####"), std::string::npos);
 

@@ -47,12 +47,12 @@ TEST_F(MainFrameFrontEnd, GoingToTheBlockInAnotherWindowBringsItsChildForward) {
   EXPECT_EQ(Session.ActiveEdit->File.CursorCol, 2);
 }
 
-TEST_F(MainFrameFrontEnd, ACommandNotBuiltYetSaysSo) {
+TEST_F(MainFrameFrontEnd, AMenuCodeReachesItsCommandWhichSaysWhatIsWrong) {
   MainFrame frame;
   ASSERT_TRUE(ShowWindow(frame));
   ASSERT_TRUE(frame.OpenFile(scratch.Write("a.txt", "alpha\r\n")));
   RunMenuCode("HR");
-  EXPECT_EQ(dialogs.Output(), "message: " + std::string(kNotAvailableText) + "\n");
+  EXPECT_EQ(dialogs.Output(), "message 46: Current file not a HTML file\n");
 }
 
 TEST_F(MainFrameFrontEnd, QuitClosesTheMainWindow) {

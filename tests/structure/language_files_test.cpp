@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "structure/language_files.h"
+#include "structure/language_syntax.h"
 
 namespace {
 
@@ -105,6 +106,27 @@ TEST(DefinitionFile, SyntaxFieldReadsAndWritesBack) {
   EXPECT_EQ(read.Syntax, def.Syntax);
   EXPECT_EQ(read.Comments, "two\r\nlines");
   EXPECT_EQ(FormatDefinitionFile(read), text);
+}
+
+// Fields ending in "#" would run into the separator after them; they are written so that they
+// read back whole, and so are the fields after them.
+TEST(DefinitionFile, FieldsEndingInTheSeparatorCharacterReadBackWhole) {
+  LanguageDef def = FullDefinition();
+  def.Singles = "end#";
+  def.LanguageName = "C#";
+  def.VersionDetails = "v#";
+  def.Comments = "see #";
+  def.Syntax = "/p#";
+  LanguageDef read;
+  ParseDefinitionFile(read, FormatDefinitionFile(def));
+  EXPECT_EQ(read.Singles.substr(0, 4), "end#");
+  EXPECT_EQ(read.CommentStart, "/*");
+  EXPECT_EQ(read.LanguageName, "C#");
+  EXPECT_EQ(read.VersionDetails, "v#");
+  EXPECT_EQ(read.Comments.substr(0, 5), "see #");
+  EXPECT_EQ(read.Syntax.substr(0, 3), "/p#");
+  EXPECT_EQ(ParseSyntax(read.Syntax).Directive, "#");
+  EXPECT_EQ(FormatDefinitionFile(read), FormatDefinitionFile(def));
 }
 
 // A file of the first layout has nothing after its comments but a line end.

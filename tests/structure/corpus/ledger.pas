@@ -5,7 +5,7 @@ program Ledger;
 {$mode objfpc}{$H+}
 
 uses
-  SysUtils, Classes;
+  SysUtils, Classes, DateUtils;
 
 const
   MaxEntries = 500;
@@ -33,6 +33,7 @@ type
     function Add(const Day: TDateTime; Cents: Integer;
                  Category: TCategory; const Note: string): Boolean;
     function TotalFor(Category: TCategory): Integer;
+    function Entry(Index: Integer): TEntry;
     procedure Report(Lines: TStrings);
     property Count: Integer read FCount;
     property Total: Integer read GetTotal;
@@ -95,6 +96,13 @@ begin
       Result := Result + FEntries[I].Cents;
 end;
 
+function TLedger.Entry(Index: Integer): TEntry;
+begin
+  if (Index < 1) or (Index > FCount) then
+    raise ERangeError.CreateFmt('entry %d of %d', [Index, FCount]);
+  Result := FEntries[Index];
+end;
+
 procedure TLedger.Report(Lines: TStrings);
 var
   C: TCategory;
@@ -130,6 +138,138 @@ begin
     end;
 end;
 
+(*
+  Months are kept as totals per category, so that a year's report
+  reads one array instead of walking every entry twelve times.
+*)
+type
+  TMonthTotals = array[1..12, TCategory] of Integer;
+
+function MonthName(Month: Integer): string;
+begin
+  case Month of
+    1: Result := 'January';
+    2: Result := 'February';
+    3..5:
+      begin
+        { Spring months share one table. }
+        Result := Copy('March   April   May     ', (Month - 3) * 8 + 1, 8);
+        Result := TrimRight(Result);
+      end;
+    6, 7, 8: Result := FormatSettings.LongMonthNames[Month];
+  else
+    Result := IntToStr(Month);
+  end;
+end;
+
+procedure SumByMonth(Book: TLedger; var Totals: TMonthTotals);
+var
+  Month, I: Integer;
+  C: TCategory;
+  Y, M, D: Word;
+begin
+  for Month := 1 to 12 do
+    for C := Low(TCategory) to High(TCategory) do
+      Totals[Month, C] := 0;
+  I := 1;
+  while I <= Book.Count do
+  begin
+    DecodeDate(Book.Entry(I).Day, Y, M, D);
+    Inc(Totals[M, Book.Entry(I).Category], Book.Entry(I).Cents);
+    Inc(I);
+  end;
+end;
+
+// Reads "yyyy-mm-dd;cents;category;note" lines; bad lines are counted
+// and skipped, the rest booked.
+function ImportCsv(Book: TLedger; const FileName: string): Integer;
+var
+  Input: TextFile;
+  Line, Field: string;
+  At, Cents, Category: Integer;
+  Day: TDateTime;
+
+  // The text up to the next ';', or to the end of the line.
+  function NextField: string;
+  var
+    Stop: Integer;
+  begin
+    Stop := At;
+    while (Stop <= Length(Line)) and (Line[Stop] <> ';') do
+      Inc(Stop);
+    Result := Trim(Copy(Line, At, Stop - At));
+    At := Stop + 1;
+  end;
+
+begin
+  Result := 0;
+  AssignFile(Input, FileName);
+  {$I-}
+  Reset(Input);
+  {$I+}
+  if IOResult <> 0 then
+  begin
+    WriteLn(ErrOutput, 'cannot open ', FileName);
+    Exit(-1);
+  end;
+  try
+    repeat
+      ReadLn(Input, Line);
+      if (Line = '') or (Line[1] = '#') then
+        Continue;
+      At := 1;
+      try
+        Day := ScanDateTime('yyyy-mm-dd', NextField);
+        Cents := StrToInt(NextField);
+        Field := NextField;
+        Category := ParseCategory(Field);
+        if Category < 0 then
+          raise EConvertError.CreateFmt('no category %s', [Field]);
+        if not Book.Add(Day, Cents, Category, NextField) then
+          Break;
+      except
+        on E: EConvertError do
+        begin
+          Inc(Result);
+          WriteLn(ErrOutput, 'skipped: ', Line, ' (', E.Message, ')');
+        end;
+      end;
+    until Eof(Input);
+  finally
+    CloseFile(Input);
+  end;
+end;
+
+procedure SaveReport(Book: TLedger; const FileName: string);
+var
+  Totals: TMonthTotals;
+  Output: TStringList;
+  Month: Integer;
+  C: TCategory;
+  Row: string;
+begin
+  SumByMonth(Book, Totals);
+  Output := TStringList.Create;
+  try
+    Book.Report(Output);
+    Output.Add('');
+    for Month := 1 to 12 do
+    begin
+      Row := Format('%-10s', [MonthName(Month)]);
+      for C := Low(TCategory) to High(TCategory) do
+        if Totals[Month, C] <> 0 then
+          Row := Row + Format(' %s=%s', [Categories[C],
+                                        FormatCents(Totals[Month, C])])
+        else
+          Row := Row + ' -';
+      Output.Add(Row);
+    end;
+    Output.SaveToFile(FileName);
+  finally
+    Output.Free;
+  end;
+end;
+
 var
   Book: TLedger;
   Lines: TStringList;
@@ -147,9 +287,17 @@ begin
     else
       WriteLn('unexpected category');
     end;
+    if ParamCount > 0 then
+      case ImportCsv(Book, ParamStr(1)) of
+        -1: Halt(2);
+        0: ;
+      else
+        WriteLn('some lines were skipped');
+      end;
     Book.Report(Lines);
     for Line in Lines do
       WriteLn(Line);
+    SaveReport(Book, ChangeFileExt(ParamStr(0), '.txt'));
   finally
     Lines.Free;
     Book.Free;

@@ -1,3 +1,5 @@
+# frozen_string_literal: true
+
 # mailer.rb - renders and sends the weekly digest mail to subscribers.
 require 'erb'
 require 'net/smtp'
@@ -102,6 +104,115 @@ module Digest
     else
       topic.capitalize
     end
+  end
+end
+
+module Digest
+  # Subscribers kept in a CSV file, one a line: name, email, topics.
+  class Store
+    include Enumerable
+
+    HEADER = %w[name email topics].freeze
+
+    def initialize(path)
+      @path = path
+      @subscribers = []
+      load if File.exist?(path)
+    end
+
+    def each(&block)
+      @subscribers.each(&block)
+    end
+
+    def add(name:, email:,
+            topics: [])
+      raise ArgumentError, "bad address #{email}" unless email.include?('@')
+
+      @subscribers.reject! { |s| s.email.casecmp?(email) }
+      @subscribers << Subscriber.new(name: name, email: email, topics: topics)
+      self
+    end
+
+    def save
+      tmp = "#{@path}.tmp"
+      File.open(tmp, 'w') do |file|
+        file.puts HEADER.join(',')
+        each do |s|
+          file.puts [s.name, s.email, s.topics.join(' ')].join(',')
+        end
+      end
+      File.rename(tmp, @path)
+    ensure
+      File.delete(tmp) if tmp && File.exist?(tmp)
+    end
+
+    def by_topic
+      each_with_object(Hash.new { |h, k| h[k] = [] }) do |s, groups|
+        s.topics.each { |topic| groups[topic] << s }
+      end
+    end
+
+    private
+
+    def load
+      File.foreach(@path).with_index do |line, number|
+        next if number.zero? || line.strip.empty?
+
+        name, email, topics = line.chomp.split(',', 3)
+        @subscribers << Subscriber.new(name: name, email: email,
+                                       topics: topics.to_s.split)
+      end
+    end
+  end
+
+  # When the digest goes out: a weekday and an hour, read from "monday 9".
+  Schedule = Struct.new(:weekday, :hour) do
+    DAYS = %w[sunday monday tuesday wednesday thursday friday saturday].freeze
+
+    def self.parse(text)
+      case text.split
+      in [day, hour] if DAYS.include?(day.downcase)
+        new(DAYS.index(day.downcase), Integer(hour))
+      in [day]
+        new(DAYS.index(day.downcase) || 1, 9)
+      else
+        raise ArgumentError, "cannot read schedule #{text.inspect}"
+      end
+    end
+
+    def due?(time)
+      time.wday == weekday && time.hour == hour
+    end
+
+    def next_after(time)
+      candidate = Time.new(time.year, time.month, time.day, hour)
+      candidate += 24 * 3600 until candidate > time && candidate.wday == weekday
+      candidate
+    end
+  end
+
+  # Sends when due, trying a busy server again a few times before giving up.
+  def self.run(store, articles, schedule, mailer: Mailer.new, now: Time.now)
+    return :not_due unless schedule.due?(now)
+
+    attempts = 0
+    begin
+      attempts += 1
+      mailer.deliver(store.to_a, articles)
+    rescue Mailer::DeliveryError => e
+      if attempts < 3
+        sleep(2**attempts)
+        retry
+      end
+      warn e.message
+      return :failed
+    end
+    report = lambda do |count|
+      format('%<count>d digest%<s>s sent at %<at>s',
+             count: count, s: count == 1 ? '' : 's', at: now.strftime('%H:%M'))
+    end
+    puts report.call(mailer.sent)
+    :sent
   end
 end
 

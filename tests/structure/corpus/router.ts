@@ -110,3 +110,95 @@ export enum Direction {
   Forward = 'forward',
   Back = 'back',
 }
+
+/**
+ * Links inside the outlet navigate through the router instead of loading
+ * a new page; a link with a target or a modifier key behaves as usual.
+ */
+export function interceptLinks(router: Router, root: HTMLElement): () => void {
+  const onClick = (event: MouseEvent): void => {
+    if (event.defaultPrevented || event.button !== 0 ||
+        event.metaKey || event.ctrlKey || event.shiftKey) {
+      return;
+    }
+    const link = (event.target as Element).closest('a');
+    if (!link || link.target || link.origin !== window.location.origin) {
+      return;
+    }
+    event.preventDefault();
+    void router.navigate(link.pathname + link.search);
+  };
+  root.addEventListener('click', onClick);
+  return () => root.removeEventListener('click', onClick);
+}
+
+// Views loaded once are kept, so that going back is instant.
+export class ViewCache {
+  private readonly views = new Map<string, Promise<View>>();
+
+  constructor(private readonly limit = 8) {}
+
+  wrap(key: string, load: () => Promise<View>): () => Promise<View> {
+    return () => {
+      let view = this.views.get(key);
+      if (view === undefined) {
+        view = load().catch((err: unknown) => {
+          // A failed load is not kept: the next visit tries again.
+          this.views.delete(key);
+          throw err;
+        });
+        this.views.set(key, view);
+        this.evict();
+      }
+      return view;
+    };
+  }
+
+  private evict(): void {
+    while (this.views.size > this.limit) {
+      const oldest = this.views.keys().next();
+      if (oldest.done) {
+        break;
+      }
+      this.views.delete(oldest.value);
+    }
+  }
+}
+
+type QueryValue = string | number | boolean | undefined;
+
+/* Builds "?a=1&b=two" from an object, leaving out undefined values. */
+export function query(params: Record<string, QueryValue>): string {
+  const parts = Object.entries(params)
+    .filter(([, value]) => value !== undefined)
+    .map(([key, value]) =>
+      `${encodeURIComponent(key)}=${encodeURIComponent(String(value))}`);
+  return parts.length === 0 ? '' : '?' + parts.join('&');
+}
+
+export function describe(direction: Direction, match: RouteMatch): string {
+  switch (direction) {
+    case Direction.Forward:
+      return `to ${match.path}`;
+    case Direction.Back: {
+      const names = Object.keys(match.params);
+      return names.length > 0
+        ? `back to ${match.path} (${names.join(', ')})`
+        : `back to ${match.path}`;
+    }
+    default: {
+      const never: never = direction;
+      throw new Error(`unknown direction ${String(never)}`);
+    }
+  }
+}
+
+export const routes = (router: Router, cache: ViewCache): Router =>
+  router
+    .add('/', cache.wrap('home', () => import('./home').then((m) => m.default)))
+    .add('/users/:id',
+         cache.wrap('user', () => import('./user').then((m) => m.default)),
+         signedIn)
+    .add('/settings', () => import('./settings').then((m) => m.default),
+         signedIn,
+         async () => (await fetch('/api/can-edit')).ok);
