@@ -1,6 +1,7 @@
 // Code page 437 and Unicode: text turned between 437 bytes and UTF-8, a line at a time.
 #include "core/cp437_unicode.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -15,25 +16,62 @@ constexpr auto kByteOf = [] {
   return table;
 }();
 
-// The UTF-8 form of each upper byte: two or three bytes.
+// Every character of the upper half below U+0800 has a two-byte form; the others lie in
+// U+2000..U+2FFF, whose three-byte forms all start with 0xE2.
+constexpr bool AllFormsKnown() {
+  for (const char16_t c : kCp437Upper)
+    if (c >= 0x800 && (c < 0x2000 || c > 0x2FFF)) return false;
+  return true;
+}
+static_assert(AllFormsKnown());
+
+// The 437 byte of each character U+2000..U+2FFF, 0 for one that 437 lacks.
+constexpr auto kByteOfE2 = [] {
+  std::array<uint8_t, 0x1000> table{};
+  for (char32_t c = 0x2000; c <= kLastMapped; ++c)
+    table[c - 0x2000] = kByteOf[c];
+  return table;
+}();
+
+// The UTF-8 form of each byte: one, two or three bytes, padded to four so that a form is copied
+// as one word.
 struct Utf8Form {
-  char Bytes[3];
+  char Bytes[4];
   uint8_t Size;
 };
 constexpr auto kUtf8Of = [] {
-  std::array<Utf8Form, 128> table{};
-  for (size_t i = 0; i < 128; ++i) {
-    const char32_t c = kCp437Upper[i];
-    if (c < 0x800) {
-      table[i] = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+  std::array<Utf8Form, 256> table{};
+  for (size_t b = 0; b < 256; ++b) {
+    const char32_t c = Cp437Char(static_cast<uint8_t>(b));
+    if (c < 0x80) {
+      table[b] = {{static_cast<char>(c), 0, 0, 0}, 1};
+    } else if (c < 0x800) {
+      table[b] = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0},
+                  2};
     } else {
-      table[i] = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                   static_cast<char>(0x80 | (c & 0x3F))},
+      table[b] = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (c & 0x3F)), 0},
                   3};
     }
   }
   return table;
 }();
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t Load8(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+// Where the first byte of 128 or above is among eight, from their high bits (not 0).
+size_t FirstHighByte(uint64_t high) {
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<size_t>(std::countr_zero(high)) / 8;
+  else
+    return static_cast<size_t>(std::countl_zero(high)) / 8;
+}
 
 bool Continuation(uint8_t byte) {
   return (byte & 0xC0) == 0x80;
@@ -77,41 +115,54 @@ bool NextChar(std::string_view text, size_t i, char32_t& c, size_t& size) {
 } // namespace
 
 Utf8Verdict Utf8To437(std::string_view utf8, std::string& out) {
-  // Written through a pointer into room for the worst case (one byte per byte), then cut. The
-  // two- and three-byte forms of 437's characters are taken in line; anything else, faults
-  // included, goes the long way.
+  // Written through a pointer into room for the worst case (one byte per byte), then cut. Runs of
+  // ASCII go eight bytes at a time: each word is stored whole (the output is never ahead of the
+  // input) and both move past its ASCII start. The forms of 437's characters (two bytes, or
+  // three from 0xE2) are taken by table; anything else, faults included, goes the long way.
   const size_t base = out.size();
   out.resize(base + utf8.size());
   char* dst = out.data() + base;
-  const auto* src = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto* const begin = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto* src = begin;
   const auto* const end = src + utf8.size();
-  while (src < end) {
+  for (;;) {
+    while (end - src >= 8) {
+      const uint64_t word = Load8(src);
+      std::memcpy(dst, &word, 8);
+      const uint64_t high = word & kHighBits;
+      if (high != 0) {
+        const size_t ascii = FirstHighByte(high);
+        src += ascii;
+        dst += ascii;
+        break;
+      }
+      src += 8;
+      dst += 8;
+    }
+    while (src < end && *src < 0x80)
+      *dst++ = static_cast<char>(*src++);
+    if (src == end) break;
     const uint8_t lead = *src;
-    if (lead < 0x80) {
-      *dst++ = static_cast<char>(lead);
-      ++src;
-      continue;
-    }
-    char32_t c = 0;
+    uint8_t mapped = 0;
     size_t size = 0;
-    if (lead >= 0xC2 && lead <= 0xDF && end - src >= 2 && Continuation(src[1])) {
-      c = (char32_t{lead} & 0x1F) << 6 | (src[1] & 0x3F);
-      size = 2;
-    } else if ((lead & 0xF0) == 0xE0 && end - src >= 3 && Continuation(src[1]) &&
-               Continuation(src[2])) {
-      c = (char32_t{lead} & 0x0F) << 12 | char32_t{src[1] & 0x3Fu} << 6 | (src[2] & 0x3F);
-      size = c >= 0x800 ? 3 : 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      if (end - src >= 2 && Continuation(src[1])) {
+        mapped = kByteOf[(lead & 0x1Fu) << 6 | (src[1] & 0x3Fu)];
+        size = 2;
+      }
+    } else if (lead == 0xE2 && end - src >= 3 && Continuation(src[1]) && Continuation(src[2])) {
+      mapped = kByteOfE2[(src[1] & 0x3Fu) << 6 | (src[2] & 0x3Fu)];
+      size = 3;
     }
-    const uint8_t mapped = size != 0 && c <= kLastMapped ? kByteOf[c] : 0;
-    if (mapped != 0) {
-      *dst++ = static_cast<char>(mapped);
-      src += size;
-      continue;
+    if (mapped == 0) {
+      const auto at = static_cast<size_t>(src - begin);
+      out.resize(base);
+      char32_t c = 0;
+      if (!NextChar(utf8, at, c, size)) return Utf8Verdict::NotUtf8;
+      return IsUtf8(utf8.substr(at)) ? Utf8Verdict::Not437 : Utf8Verdict::NotUtf8;
     }
-    const auto at = static_cast<size_t>(src - reinterpret_cast<const uint8_t*>(utf8.data()));
-    out.resize(base);
-    if (!NextChar(utf8, at, c, size)) return Utf8Verdict::NotUtf8;
-    return IsUtf8(utf8.substr(at)) ? Utf8Verdict::Not437 : Utf8Verdict::NotUtf8;
+    *dst++ = static_cast<char>(mapped);
+    src += size;
   }
   out.resize(static_cast<size_t>(dst - out.data()));
   return Utf8Verdict::In437;
@@ -125,35 +176,24 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-void Append437AsUtf8(std::string_view bytes, std::string& out) {
-  // Written through a pointer into room for the worst case (three bytes per byte), then cut.
-  const size_t base = out.size();
-  out.resize(base + 3 * bytes.size());
-  char* dst = out.data() + base;
+size_t Write437AsUtf8(std::string_view bytes, char* out) {
+  // Every byte takes its form from the table, ASCII too: in mixed text a test for ASCII costs
+  // more than it saves. A form is stored as four bytes, the spare one of the room.
+  char* dst = out;
   for (const char ch : bytes) {
-    const auto byte = static_cast<uint8_t>(ch);
-    if (byte < 0x80) {
-      *dst++ = ch;
-      continue;
-    }
-    const Utf8Form& form = kUtf8Of[byte - 128];
-    dst[0] = form.Bytes[0];
-    dst[1] = form.Bytes[1];
-    dst[2] = form.Bytes[2];
+    const Utf8Form& form = kUtf8Of[static_cast<uint8_t>(ch)];
+    std::memcpy(dst, form.Bytes, 4);
     dst += form.Size;
   }
-  out.resize(static_cast<size_t>(dst - out.data()));
+  return static_cast<size_t>(dst - out);
 }
 
 bool HasHighByte(std::string_view bytes) {
-  const char* p = bytes.data();
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   size_t n = bytes.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word & 0x8080808080808080ull) return true;
-  }
+  for (; n >= 8; p += 8, n -= 8)
+    if (Load8(p) & kHighBits) return true;
   for (; n > 0; ++p, --n)
-    if (static_cast<uint8_t>(*p) & 0x80) return true;
+    if (*p & 0x80) return true;
   return false;
 }

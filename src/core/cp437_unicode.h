@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,7 +39,12 @@ enum class Utf8Verdict {
 Utf8Verdict Utf8To437(std::string_view utf8, std::string& out);
 // Only whether text is valid UTF-8.
 bool IsUtf8(std::string_view text);
-// Appends 437 bytes as UTF-8.
-void Append437AsUtf8(std::string_view bytes, std::string& out);
+// The room Write437AsUtf8 needs for count bytes.
+constexpr size_t Utf8Room(size_t count) {
+  return 3 * count + 1;
+}
+// Writes 437 bytes as UTF-8 at out, which has Utf8Room(bytes.size()) bytes of room; answers how
+// many it wrote.
+size_t Write437AsUtf8(std::string_view bytes, char* out);
 // True when any byte is 128 or above.
 bool HasHighByte(std::string_view bytes);

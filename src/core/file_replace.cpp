@@ -169,7 +169,7 @@ bool MakeBackup(const std::string& name) {
 }
 
 bool ReplaceFileContents(const std::string& real, const std::string& shownName,
-                         const std::string& data, bool backup) {
+                         std::string_view data, bool backup) {
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
   RemoveSaveLeftovers(real);

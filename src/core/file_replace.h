@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The file path stands for: path with the symbolic links at its end followed, relative ones from
 // the folder of the link (a link that points nowhere gives the path it points to).
@@ -24,4 +25,4 @@ bool MakeBackup(const std::string& name);
 // rather than rewrite the file in place. Every failure is shown to the user under shownName and
 // leaves real as it was; true when real holds data.
 bool ReplaceFileContents(const std::string& real, const std::string& shownName,
-                         const std::string& data, bool backup);
+                         std::string_view data, bool backup);

@@ -155,7 +155,8 @@ private:
     if (report.size() > 255) report.resize(255);
   }
   // Takes a line as UTF-8 while the file may still be read so; false when it must be read again.
-  bool Decode(std::string_view& text);
+  // high tells whether the text holds any byte of 128 or above.
+  bool Decode(std::string_view& text, bool& high);
   int FirstCount;
   uint8_t FirstRightMap;
   ReadSettings Settings;
@@ -165,12 +166,13 @@ private:
   bool Converted = false; // a line read so far reads differently as 437 bytes
 };
 
-bool Reader::Decode(std::string_view& text) {
+bool Reader::Decode(std::string_view& text, bool& high) {
   if (InputLines == 1 && AsUtf8 && text.starts_with("\xEF\xBB\xBF")) {
     text.remove_prefix(3);
     ByteOrderMark = Converted = true;
   }
-  if (!HasHighByte(text)) return true;
+  high = HasHighByte(text);
+  if (!high) return true;
   if (!AsUtf8) {
     if (ForeignLine > 0 && !IsUtf8(text)) ForeignLine = 0; // not a UTF-8 file after all
     return true;
@@ -202,7 +204,8 @@ void Reader::StartAgainAsBytes() {
 bool Reader::Add(const char* bytes, size_t byteCount, bool hasTab) {
   ++InputLines;
   std::string_view line(bytes, byteCount);
-  if (!Decode(line)) return false;
+  bool high = false;
+  if (!Decode(line, high)) return false;
   const char* text = line.data();
   size_t size = line.size();
   if (hasTab) {
@@ -231,7 +234,7 @@ bool Reader::Add(const char* bytes, size_t byteCount, bool hasTab) {
       Treed = kTreedYes;
       const int column = std::min(n, 255);
       if (RightMap == 0 || RightMap > column) RightMap = static_cast<uint8_t>(column);
-    } else if (Treed == 0) {
+    } else if (Treed == 0 && high) { // the tree characters are all above 127
       int i = 0;
       while (i < n && text[i] == ' ')
         ++i;
@@ -731,21 +734,31 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     return deeper || (spacer && !context.TrimShowsSpacers);
   };
   // One buffer kept between saves, so that saving a large file again needs no fresh memory.
+  // The buffer only grows: its first `used` bytes are this save's, and what lies past them is
+  // room, never cleared, so that no byte is written twice.
   static std::string out;
-  out.clear();
+  size_t used = 0;
+  const auto room = [&](size_t more) {
+    if (out.size() - used < more) out.resize(std::max(2 * out.size(), used + more));
+    return out.data() + used;
+  };
+  const auto append = [&](std::string_view bytes) {
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    used += bytes.size();
+  };
   const std::string_view lineEnd = file.CrLfEnds ? "\r\n" : "\n";
   const bool utf8 = file.Encoding == TextEncoding::Utf8;
-  if (utf8 && file.ByteOrderMark) out.append("\xEF\xBB\xBF");
+  if (utf8 && file.ByteOrderMark) append("\xEF\xBB\xBF");
   // Trailing blanks are dropped, as a load drops them. Text of the file is 437 bytes, written as
   // UTF-8 in a UTF-8 file; a file name is written as the system gave it.
   auto put = [&](std::string_view text, bool isText = true) {
     while (!text.empty() && text.back() == ' ')
       text.remove_suffix(1);
     if (isText && utf8 && HasHighByte(text))
-      Append437AsUtf8(text, out);
+      used += Write437AsUtf8(text, room(Utf8Room(text.size())));
     else
-      out.append(text);
-    out.append(lineEnd);
+      append(text);
+    append(lineEnd);
   };
   if (asHtml) {
     put("<html>");
@@ -814,7 +827,7 @@ bool WriteFile(FileRec& file, const std::string& target, bool trimIndex, bool ba
     put(" </html>");
   }
 
-  if (!ReplaceFileContents(real, target, out, backup)) {
+  if (!ReplaceFileContents(real, target, std::string_view(out).substr(0, used), backup)) {
     NoteFailedSave();
     return false;
   }

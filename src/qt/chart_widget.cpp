@@ -19,6 +19,7 @@
 #include "editor/repaint.h"
 #include "editor/window_list.h"
 #include "mainwin/open_edit_window.h"
+#include "mainwin/toolbar.h"
 #include "qt/cp437.h"
 #include "qt/edit_view.h"
 
@@ -49,6 +50,11 @@ ChartFormForwarder& Forwarder() {
 
 QString Text(const std::string& text) {
   return Cp437ToQString(text);
+}
+
+// The chart's hints follow the main window's hints setting.
+QString Hint(const Control& c) {
+  return Toolbar.Hints ? Text(c.Hint) : QString();
 }
 
 QColor Named(const std::string& name, QColor fallback) {
@@ -261,7 +267,7 @@ void ChartWidget::SyncList(QListWidget* list, const Control& c) {
   SetGeometry(list, c, c.Height <= 20 ? std::max(c.Height, oneRow) : c.Height);
   SetColour(list, QPalette::Base, Named(c.Colour, Qt::lightGray));
   SetColour(list, QPalette::Text, Named(c.FontColour, Qt::black));
-  list->setToolTip(Text(c.Hint));
+  list->setToolTip(Hint(c));
   if (list->isVisibleTo(list->parentWidget()) != c.Visible) list->setVisible(c.Visible);
 }
 
@@ -303,7 +309,7 @@ void ChartWidget::Sync(Form& form) {
     SetGeometry(memoWidget, memo, memo.Height);
     SetColour(memoWidget, QPalette::Base, Named(memo.Colour, Qt::white));
     SetColour(memoWidget, QPalette::Text, Named(memo.FontColour, Qt::black));
-    memoWidget->setToolTip(Text(memo.Hint));
+    memoWidget->setToolTip(Hint(memo));
     const Control& left = *form.Find(name + ".left");
     const Control& right = *form.Find(name + ".right");
     SyncList(static_cast<QListWidget*>(Part(name + ".left")), left);

@@ -235,8 +235,8 @@ void EditView::CursorPlaced() {
 }
 
 void EditView::LayoutChanged() {
-  // The chart opened or closed: the text area follows the window's own size.
-  if (chart_->isVisibleTo(this) != ChartShown(window_)) FormResize(window_);
+  // Beside the chart, and once it has closed, the text area follows the window's own size.
+  if (chart_->isVisibleTo(this) || ChartShown(window_)) FormResize(window_);
   BuildFonts();
   PlaceParts();
   CursorPlaced();

@@ -125,6 +125,22 @@ ChartLevel* LevelOf(StructureChart& chart, ChartBox box) {
   return &chart.Levels[static_cast<size_t>(box.Level - 1)];
 }
 
+// The highlighted box goes back to its plain colour, and a list other than keep loses its
+// selection.
+void Unhighlight(StructureChart& chart, ChartBox keep) {
+  const ChartBox box = chart.Highlighted;
+  chart.Highlighted = {};
+  if (box.Part == keep.Part && box.Level == keep.Level) return;
+  if (box.Part == ChartPart::Lower) {
+    chart.LowerSelected = -1;
+    return;
+  }
+  ChartLevel* level = LevelOf(chart, box);
+  if (level == nullptr) return;
+  if (box.Part == ChartPart::Left) level->Left.Selected = -1;
+  if (box.Part == ChartPart::Right) level->Right.Selected = -1;
+}
+
 void ToggleList(ChartList& list) {
   if (list.Collapsed) {
     list.Collapsed = false;
@@ -196,6 +212,7 @@ LineRec* LocateChartEntry(StructureChart& chart, FileRec& file, ChartBox box) {
 void ClickChartBox(StructureChart& chart, FileRec& file, ChartBox box, bool spacersShown) {
   LineRec* line = LocateChartEntry(chart, file, box);
   if (line == nullptr) return;
+  Unhighlight(chart, box);
   chart.Highlighted = box;
   if (chart.AutoNav) {
     SetCursorLine(file, line, LineNumberOf(line));
@@ -220,7 +237,7 @@ void SetFullDescriptor(StructureChart& chart, FileRec& file, bool on) {
 void MakeLowestLevel(StructureChart& chart, FileRec& file, ChartBox box) {
   LineRec* line = LocateChartEntry(chart, file, box);
   if (line == nullptr) return;
-  chart.Highlighted = {};
+  Unhighlight(chart, box);
   if (box.Part == ChartPart::Lower) {
     ChartLevel added;
     added.Lines = chart.LowerLines;

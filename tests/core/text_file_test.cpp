@@ -180,6 +180,47 @@ TEST_F(TextFile, TreedDetection) {
   EXPECT_EQ(File.RightMapColumn, 6 - 2);
 }
 
+// Shapes that the loader's shortcuts (lines without high bytes skip the tree look-up; ASCII goes
+// eight bytes at a time) must read exactly as byte for byte reading does.
+TEST_F(TextFile, LineShapesAndTreedLook) {
+  Session.TabWidth = 4;
+  const std::string w255 = std::string(127, 'w') + ' ' + std::string(127, 'w');
+  std::string e255;
+  for (int i = 0; i < 255; ++i)
+    e255 += "\xC3\xA9";
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    Texts Lines;
+    uint8_t Treed;
+  };
+  const Case cases[] = {
+      {"CR LF, lone CR, LF, no end", "a\r\nb\rc\nd", {"a", "b", "c", "d"}, 0},
+      {"CR LF split by a lone CR", "a\r\r\nb\r\n", {"a", "", "b"}, 0},
+      {"tab before a tree character", "x\r\n\t\xB3y\r\n", {"x", "    \xB3y"}, kTreedYes},
+      {"other high bytes first",
+       "  \x82x\r\n\xB0\r\n    \xC0\xC4y\r\n",
+       {"  \x82x", "\xB0", "    \xC0\xC4y"},
+       kTreedYes},
+      {"high byte after the text", "  ab\xC3\r\n", {"  ab\xC3"}, 0},
+      {"only blanks and a high byte later", "        \r\n \x82 \xB3\r\n", {"", " \x82 \xB3"}, 0},
+      {"UTF-8 tree drawing", "a\n  \xE2\x94\x82 b\n", {"a", "  \xB3 b"}, kTreedYes},
+      {"NUL bytes",
+       std::string("a\0b\r\n\0\r\n", 8),
+       {std::string("a\0b", 3), std::string(1, '\0')},
+       0},
+      {"255 characters", w255 + "  \r\nz", {w255, "z"}, 0},
+      {"256 characters wrap", w255 + "v\r\n", {w255, "v"}, 0},
+      {"255 characters of UTF-8, 510 bytes", e255, {std::string(255, '\x82')}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(Load("shape.txt", c.Bytes));
+    EXPECT_EQ(TextsOf(File), c.Lines);
+    EXPECT_EQ(File.Treed, c.Treed);
+  }
+}
+
 TEST_F(TextFile, BytesLoadAndSaveUnchanged) {
   std::string bytes;
   for (int c = 0; c < 256; ++c)

@@ -59,7 +59,8 @@ std::string MixedText(std::mt19937_64& rng) {
 }
 
 // UTF-8 text with accents and tree drawing, now and then spoilt by a sequence that makes it a
-// 437 file: a character 437 lacks, a cut-off, overlong or surrogate sequence, or a NUL.
+// 437 file: a character 437 lacks, a cut-off, overlong or surrogate sequence, a continuation
+// byte without a start, a NUL; or a file of a byte order mark alone, or valid up to its last byte.
 std::string Utf8Text(std::mt19937_64& rng) {
   static constexpr std::string_view kPieces[] = {"caf\xC3\xA9",
                                                  "\xE2\x94\x9C\xE2\x94\x80\xE2\x94\x80",
@@ -69,13 +70,24 @@ std::string Utf8Text(std::mt19937_64& rng) {
                                                  "\xC3\x9C"
                                                  "ber",
                                                  "  if (a)",
-                                                 "\t"};
+                                                 "\t",
+                                                 "\xCF\x80r\xC2\xB2"};
   static constexpr std::string_view kSpoilers[] = {
-      "\xE2\x82\xAC", "\xC3",        "\xC0\xAF", "\xED\xA0\x80", std::string_view("\0", 1),
-      "\xE4\xB8\xAD", "\xEF\xBB\xBF"};
+      "\xE2\x82\xAC", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
+      "\xC3",         "\xE2\x94",     "\xF0\x9F\x98",
+      "\xC0\xAF",     "\xE0\x80\xAF", "\xF0\x82\x82\xAC",
+      "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+      "a\x80",        "\xFE",         std::string_view("\0", 1),
+      "\xEF\xBB\xBF"};
+  if (rng() % 16 == 0) return "\xEF\xBB\xBF"; // a byte order mark and nothing else
   std::string text = rng() % 4 == 0 ? "\xEF\xBB\xBF" : "";
   const int lines = static_cast<int>(rng() % 30) + 1;
   for (int n = 0; n < lines; ++n) {
+    if (rng() % 20 == 0) { // 255 characters that take more than 255 bytes, now and then one more
+      for (int i = 0; i < 255; ++i)
+        text += "\xC3\xA9";
+      if (rng() % 2 == 0) text += 'x';
+    }
     const int pieces = static_cast<int>(rng() % 6);
     for (int p = 0; p < pieces; ++p)
       text += kPieces[rng() % std::size(kPieces)];

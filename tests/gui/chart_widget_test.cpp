@@ -161,12 +161,26 @@ TEST_F(ChartOnScreenTest, OpensBesideTheTextNavigatesExpandsCollapsesAndCloses) 
   EXPECT_TRUE(Part<QWidget>("level4")->isVisible());
   EXPECT_EQ(Part<QPlainTextEdit>("level4.memo")->toPlainText(), "else:");
   EXPECT_EQ(Items(Part<QListWidget>("level4.left")), QStringList({"if line:"}));
+  EXPECT_TRUE(right->selectedItems().isEmpty()) << "the sibling's list is no longer highlighted";
+  EXPECT_EQ(right->palette().color(QPalette::Base), QColor(Qt::lightGray));
 
   // The popup at a list collapses it to its one count entry.
   auto* left = Part<QListWidget>("level1.left");
   PopupItem(left->viewport(), "Togglelistboxes1");
   EXPECT_EQ(Items(left), QStringList({"1 decriptors to the left"}));
   EXPECT_LE(left->height(), 40);
+
+  // A drag on a panel's background slides the chart and the text with it.
+  QWidget* panel = Part<QWidget>("level2");
+  const int chartRight = chart->geometry().right();
+  QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(150, 8));
+  QTest::mouseMove(panel, QPoint(50, 8));
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(50, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(window.Chart.Left, -100);
+  EXPECT_EQ(chart->geometry().right(), chartRight - 100);
+  EXPECT_EQ(window.File.TextLeft, chart->geometry().right() + 1 + 12);
+  EXPECT_EQ(window.Screen.CrossHorizontal.X, window.File.TextLeft - 12);
 
   PopupItem(Part<QPlainTextEdit>("level1.memo")->viewport(), "CloseChart1");
   EXPECT_FALSE(chart->isVisible());

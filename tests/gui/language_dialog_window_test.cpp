@@ -79,6 +79,8 @@ protected:
     // The C definition and templates, and the tables every installation has.
     for (const char* name : {"c.sct", "c.slf", "Colours.shc", "htmchars.ssc"})
       std::filesystem::copy_file(std::filesystem::path(QV_DATA_DIR) / name, scratch.Path / name);
+    // The real dialogs would stop at a warning about a missing lookup table.
+    scratch.CopyLookupTables();
     StartSession((scratch.Path / "quorvane").string());
     Session.BrowserCommand = "/bin/sh **";
     InstallDialogs(&dialogs);

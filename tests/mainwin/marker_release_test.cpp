@@ -20,16 +20,6 @@ constexpr const char* kText = "zero\r\none two\r\nthree four\r\nfive\r\nsix\r\ns
 
 class MarkerReleaseTest : public SessionTest {
 protected:
-  static void Keys(EditWindow& window, std::string_view keys) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (keys.substr(i, 2) == "##" && i + 4 <= keys.size()) {
-        ProcessKey(window, keys.substr(i + 2, 2));
-        i += 3;
-      } else {
-        ProcessKey(window, keys.substr(i, 1));
-      }
-    }
-  }
   // Sets marker index at line lineNo, column col of window.
   static void MarkAt(EditWindow& window, int index, int lineNo, int col) {
     ActivateEditWindow(window);

@@ -22,17 +22,6 @@ namespace {
 
 class RecoveryWindowTest : public SessionTest {
 protected:
-  // Runs "##XX" codes and types every other character.
-  static void Keys(EditWindow& window, std::string_view keys) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (keys.substr(i, 2) == "##" && i + 4 <= keys.size()) {
-        ProcessKey(window, keys.substr(i + 2, 2));
-        i += 3;
-      } else {
-        ProcessKey(window, keys.substr(i, 1));
-      }
-    }
-  }
   static Control& Part(const char* name) { return *RecoveryWindow().Find(name); }
   static FormActionResult Act(const std::string& actions) {
     return RunFormActions(RecoveryWindow(), actions);

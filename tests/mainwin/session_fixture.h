@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "editor/edit_window.h"
+#include "editor/process_key.h"
 #include "mainwin/main_window_state.h"
 #include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
@@ -32,6 +34,17 @@ protected:
     return OpenEditWindow(true) ? Session.ActiveEdit : nullptr;
   }
   std::string Home() const { return folder.string() + "/"; }
+  // Runs each "##XX" as the code XX and types every other character, as batch mode's --keys does.
+  static void Keys(EditWindow& window, std::string_view keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys.substr(i, 2) == "##" && i + 4 <= keys.size()) {
+        ProcessKey(window, keys.substr(i + 2, 2));
+        i += 3;
+      } else {
+        ProcessKey(window, keys.substr(i, 1));
+      }
+    }
+  }
 
   ScratchFolder scratch;
   const std::filesystem::path folder = scratch.Path;

@@ -78,6 +78,21 @@ TEST_F(StructureChartTest, MakeLowestFromALevelDropsDeeperPanels) {
   EXPECT_EQ(chart.Lower, (std::vector<std::string>{"z"}));
 }
 
+TEST_F(StructureChartTest, AListLosesItsSelectionWhenAnotherBoxIsHighlighted) {
+  Open("p\n  a\n    x\n    y\n  b\nq", 3);
+  ASSERT_TRUE(BuildChart(chart, file));
+  chart.Levels[1].Right.Selected = 0;
+  ClickChartBox(chart, file, {ChartPart::Right, 2}, true);
+  EXPECT_EQ(chart.Levels[1].Right.Selected, 0) << "the clicked list keeps its row";
+  chart.Levels[0].Right.Selected = 0;
+  ClickChartBox(chart, file, {ChartPart::Right, 1}, true);
+  EXPECT_EQ(chart.Levels[1].Right.Selected, -1);
+  MakeLowestLevel(chart, file, {ChartPart::Memo, 2});
+  EXPECT_EQ(chart.Levels[0].Right.Selected, -1);
+  EXPECT_EQ(chart.Highlighted.Part, ChartPart::Memo);
+  EXPECT_EQ(chart.Highlighted.Level, 2);
+}
+
 TEST_F(StructureChartTest, FullDescriptorFollowsTheHighlightedEntry) {
   Open("p\n  a  ─ x\n  b", 2);
   ASSERT_TRUE(BuildChart(chart, file));

@@ -6,6 +6,7 @@
  * one can be told apart without a separate count.
  */
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -231,4 +232,88 @@ int rb_resize(struct ringbuf *rb, size_t capacity)
     rb->tail = 0;
     rb->head = used;
     return 0;
+}
+
+/**
+ * rb_drain() - hand the buffered bytes to a sink, one contiguous run at
+ * a time, without copying them first.
+ * @sink: called with each run; a short return stops the drain
+ *
+ * Return: the number of bytes the sink took.
+ */
+typedef size_t (*rb_sink)(void *ctx, const unsigned char *run,
+                          size_t len);
+
+size_t rb_drain(struct ringbuf *rb, rb_sink sink, void *ctx)
+{
+    size_t total = 0;
+
+    do {
+        size_t run = rb->head >= rb->tail ? rb->head - rb->tail
+                                          : rb->size - rb->tail;
+        size_t took;
+
+        if (run == 0)
+            break;
+        took = sink(ctx, rb->data + rb->tail, run);
+        rb->tail = (rb->tail + took) % rb->size;
+        total += took;
+        if (took < run)
+            break;
+    } while (rb->tail != rb->head);
+    return total;
+}
+
+#define RB_CHECK(cond, what)                                  \
+    do {                                                      \
+        if (!(cond)) {                                        \
+            fprintf(stderr, "ringbuf: %s: %s\n", (what), #cond); \
+            goto fail;                                        \
+        }                                                     \
+    } while (0)
+
+/* Checks the invariants; used by the tests after every operation. */
+int rb_check(const struct ringbuf *rb)
+{
+    RB_CHECK(rb != NULL, "no buffer");
+    RB_CHECK(rb->size >= RB_MIN_SIZE, "size");
+    RB_CHECK((rb->size & (rb->size - 1)) == 0, "size is a power of two");
+    RB_CHECK(rb->head < rb->size && rb->tail < rb->size, "indexes");
+#if defined(HAVE_PTHREAD) && !defined(NDEBUG)
+    RB_CHECK(pthread_mutex_trylock((pthread_mutex_t *)&rb->lock) == 0,
+             "unlocked between calls");
+    pthread_mutex_unlock((pthread_mutex_t *)&rb->lock);
+#elif !defined(NDEBUG)
+    RB_CHECK(rb_reads <= rb_writes + 1 || rb_used(rb) == 0, "counts");
+#endif
+    return 0;
+ fail:
+    return -1;
+}
+
+static const struct {
+    int flags;
+    const char *name;
+} rb_flag_names[] = {
+    { RB_WAIT, "wait" },
+    { RB_PEEK, "peek" },
+    { 0, NULL },
+};
+
+/* Writes the names of the flags set, separated by '|', into out. */
+void rb_flags_string(int flags, char *out, size_t size)
+{
+    size_t i;
+    size_t at = 0;
+
+    if (size == 0)
+        return;
+    out[0] = '\0';
+    for (i = 0; rb_flag_names[i].name != NULL; i++) {
+        if (!(flags & rb_flag_names[i].flags))
+            continue;
+        at += (size_t)snprintf(out + at, at < size ? size - at : 0,
+                               "%s%s", at > 0 ? "|" : "",
+                               rb_flag_names[i].name);
+    }
 }
