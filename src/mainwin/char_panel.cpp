@@ -55,6 +55,7 @@ CharPanel::CharPanel()
       [this] { Window.Hide(); };
   Window.CloseControl = "cmdCloseChar";
   Description.Text = Character.Text = Named.Text = Numeric.Text = kNone;
+  Character.FontName = kStartFont;
 }
 
 std::string CharPanel::LookupCode(std::string_view text) {
@@ -109,7 +110,7 @@ void CharPanel::StepFont(int step) {
   const auto at = std::find(fonts.begin(), fonts.end(), FontName.Caption);
   const long count = static_cast<long>(fonts.size());
   const long index = at == fonts.end() ? 0 : ((at - fonts.begin()) + step + count) % count;
-  FontName.Caption = fonts[static_cast<size_t>(index)];
+  FontName.Caption = Character.FontName = fonts[static_cast<size_t>(index)];
   Window.Changed();
 }
 

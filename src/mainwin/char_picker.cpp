@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "commands/insert_commands.h"
+#include "core/palette.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
 #include "mainwin/lookup_tables.h"
@@ -94,6 +95,9 @@ void CharPicker::Open(const std::string& editFont) {
 void CharPicker::Run(EditWindow& window) {
   Target = &window;
   PickingOne = false;
+  // The characters picked show in the edit window's own colours.
+  Selected.FontColour = kPaletteNames[Foreground(window.File.TextAttr)];
+  Selected.Colour = kPaletteNames[Background(window.File.TextAttr)];
   Open(window.Screen.FontName);
   Target = nullptr;
 }

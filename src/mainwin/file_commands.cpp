@@ -194,9 +194,12 @@ void PrintWindowImage(EditWindow& window, bool edit) {
       edit ? capture.ActiveWindowImage() : capture.MainWindowImage();
   if (!image) return;
   Printer& printer = ThePrinter();
-  if (!printer.Begin(edit ? window.File.FileName : std::string("Quorvane"), FontSpec{})) return;
-  printer.Picture(*image, answer == BoxAnswer::Yes);
-  if (!printer.End())
+  bool printed = printer.Begin(edit ? window.File.FileName : std::string("Quorvane"), FontSpec{});
+  if (printed) {
+    printer.Picture(*image, answer == BoxAnswer::Yes);
+    printed = printer.End();
+  }
+  if (!printed)
     TheDialogs().Box(BoxKind::Error, BoxButtons::Ok,
                      "I/O error: the picture could not be written to the printer");
 }

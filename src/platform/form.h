@@ -52,6 +52,7 @@ struct Control {
   int Step = 1;           // a spin edit's arrows move its number by this much
   std::string Colour;     // the background colour's name; empty for the kind's own
   std::string FontColour; // the text colour's name; empty for the kind's own
+  std::string FontName;   // the family the text is shown in; empty for the kind's own
   int Left = 0;
   int Top = 0;
   int Width = 0;

@@ -77,5 +77,6 @@ void ListForm(Form& form, std::ostream& out) {
     if (!c.Hint.empty()) out << prefix << "hint=" << OneLineValue(c.Hint) << '\n';
     if (!c.Colour.empty()) out << prefix << "colour=" << c.Colour << '\n';
     if (!c.FontColour.empty()) out << prefix << "fontcolour=" << c.FontColour << '\n';
+    if (!c.FontName.empty()) out << prefix << "font=" << c.FontName << '\n';
   }
 }

@@ -12,5 +12,5 @@ std::string OneLineValue(std::string_view text);
 // The form's caption and visibility, then its controls in form order, each with the properties
 // of its kind: caption, text, checked, enabled, visible, items ("|"-separated), selected (rows
 // joined by ",", -1 for none), a memo's selected text range when it has one, value, and hint,
-// colour and fontcolour where they are set.
+// colour, fontcolour and font where they are set.
 void ListForm(Form& form, std::ostream& out);

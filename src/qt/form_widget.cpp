@@ -255,6 +255,11 @@ void FormWidget::Sync() {
     widget->setEnabled(c.Enabled);
     widget->setToolTip(Text(c.Hint));
     Colour(widget, c);
+    if (!c.FontName.empty() && widget->font().family() != Text(c.FontName)) {
+      QFont font = widget->font();
+      font.setFamily(Text(c.FontName));
+      widget->setFont(font);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(Text(c.Caption));
       if (c.Kind != ControlKind::Button) button->setChecked(c.Checked);

@@ -15,10 +15,12 @@
 #include "core/palette.h"
 #include "core/session_options.h"
 #include "editor/edit_window.h"
+#include "mainwin/char_panel.h"
 #include "mainwin/developer_list.h"
 #include "mainwin/find_dialog.h"
 #include "mainwin/floating_panel.h"
 #include "mainwin/print_dialog.h"
+#include "mainwin/rgb_panel.h"
 #include "mainwin/toolbar.h"
 #include "qt/toolbar_icons.h"
 
@@ -238,8 +240,11 @@ void ToolbarWidget::Refresh() {
         // The find and replace buttons show the find/replace dialog's mode while it is up.
         std::pair{"spdCFFind", TheFindDialog().FindButtonDown},
         std::pair{"spdCRReplace", TheFindDialog().ReplaceButtonDown},
-        std::pair{"spdAPPrintActive1", ThePrintDialog().ButtonDown}}) {
-    if (auto* button = qobject_cast<QToolButton*>(Control(name))) {
+        std::pair{"spdAPPrintActive1", ThePrintDialog().ButtonDown},
+        // The lookup panels' buttons stay down while their panel is shown.
+        std::pair{"cmdHHRGB", TheRgbPanel().Window.Visible},
+        std::pair{"spdHWChar", TheCharPanel().Window.Visible}}) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(name))) {
       button->setCheckable(true);
       button->setChecked(on);
     }

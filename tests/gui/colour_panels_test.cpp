@@ -94,6 +94,12 @@ TEST_F(ColourPanelsOnScreen, RgbSpinArrowsAndSaveGiveTheCode) {
   Click(Part<QAbstractButton>(panel, "cmdSaveRGB"));
   EXPECT_EQ(TheClipboard().Text().value_or(""), "#00FF00");
   EXPECT_EQ(Part<QLineEdit>(panel, "txtFGName")->text(), "lime");
+  auto* toolbarButton = frame->findChild<QAbstractButton*>(QStringLiteral("cmdHHRGB"));
+  ASSERT_TRUE(toolbarButton);
+  EXPECT_TRUE(toolbarButton->isChecked()) << "the toolbar button stays down while the panel shows";
+  Click(Part<QAbstractButton>(panel, "cmdCloseRGB"));
+  EXPECT_FALSE(Panel("pnlColSel"));
+  EXPECT_FALSE(toolbarButton->isChecked()) << "closing the panel releases it";
 }
 
 } // namespace
