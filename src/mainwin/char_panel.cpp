@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/cp437_unicode.h"
 #include "core/message_table.h"
 #include "mainwin/char_picker.h"
 #include "mainwin/clipboard_line.h"
@@ -59,7 +60,9 @@ CharPanel::CharPanel()
 }
 
 std::string CharPanel::LookupCode(std::string_view text) {
-  if (text.size() == 1) return "&#" + std::to_string(static_cast<unsigned char>(text[0])) + ";";
+  // The text is 437 bytes; HTML numbers a character by its Unicode code point.
+  if (text.size() == 1)
+    return "&#" + std::to_string(Cp437Char(static_cast<uint8_t>(text[0]))) + ";";
   std::string code(text);
   if (!code.starts_with('&')) return code;
   if (!code.ends_with(';')) code += ';';
