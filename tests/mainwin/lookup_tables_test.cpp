@@ -72,7 +72,10 @@ TEST(HtmlCharTable, LoadedTextsAreLookedUpAsCodes) {
     const char* Description; // empty: no such code
   };
   for (const Case& c : std::vector<Case>{
-           {"\xA9", "&#169;", "copyright sign"},
+           // A single character is a 437 byte, numbered by its Unicode code point.
+           {"\x82", "&#233;", "latin small letter e with acute"},
+           {"\xC4", "&#9472;", "box drawings light horizontal"},
+           {"\xA9", "&#8976;", ""},
            {"&amp", "&amp;", "ampersand"},
            {"&AMP;", "U&AMP;", ""},
            {"&Agrave", "U&Agrave;", "latin capital letter a with grave"},
