@@ -16,8 +16,12 @@ EditChild::EditChild(EditWindow& window, QWidget* parent)
 }
 
 void EditChild::ShowCaption() {
-  if (const EditWindow* window = FindWindow(handle_))
-    setWindowTitle(QString::fromLocal8Bit(window->Caption));
+  const EditWindow* window = FindWindow(handle_);
+  if (!window) return;
+  // Setting a title relays the child out: only a changed caption (a new file, a save under
+  // another name) is set.
+  const QString caption = QString::fromLocal8Bit(window->Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 void EditChild::closeEvent(QCloseEvent* event) {

@@ -13,7 +13,7 @@ public:
   // Shows the window's view. The child deletes itself when it closes, and the model's window
   // with it.
   explicit EditChild(EditWindow& window, QWidget* parent = nullptr);
-  // Captions the child with its window's caption.
+  // Captions the child with its window's caption when that has changed.
   void ShowCaption();
 
   WindowHandle Handle() const { return handle_; }

@@ -280,9 +280,10 @@ void MainFrame::Sync() {
     showMaximized();
   }
   Arrange(!added.empty() || removed);
-  // Every layout pass of a child measures its caption: new children take theirs once placed.
-  for (EditChild* child : added)
-    child->ShowCaption();
+  // Every layout pass of a child measures its caption: new children take theirs once placed, and
+  // a window renamed by a save follows its new name.
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    if (auto* child = qobject_cast<EditChild*>(sub)) child->ShowCaption();
   if (EditWindow* window = FindWindow(active)) {
     ActivateEditWindow(*window);
     if (EditChild* child = ChildOf(area_, active); child && area_->activeSubWindow() != child)

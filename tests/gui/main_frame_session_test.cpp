@@ -12,6 +12,7 @@
 #include "gui/shown_window.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/main_window_state.h"
+#include "mainwin/open_edit_window.h"
 #include "mainwin/session_start.h"
 #include "mainwin/toolbar.h"
 #include "qt/main_frame.h"
@@ -94,6 +95,26 @@ TEST_F(MainFrameSession, TwoFilesTabsArrangementToolbarSaveAndClose) {
   EXPECT_NE(written.find("\r\n" + b + "\r\n" + a + "\r\n####\r\n"), std::string::npos) << written;
   EXPECT_NE(written.find("\r\nNYYYYYYYYYYYYYYN##4##0##5000##"), std::string::npos) << written;
   EXPECT_FALSE(dialogs.HadUnanswered());
+  delete frame;
+}
+
+TEST_F(MainFrameSession, AWindowSavedUnderAnotherNameShowsTheNewName) {
+  const std::string a = scratch.Write("a.txt", "alpha\r\n");
+  MainWindow.CommandLineFiles = {a};
+  auto* frame = new MainFrame;
+  ASSERT_TRUE(ShowWindow(*frame));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Area()->subWindowList().size() == 1; }, 5000));
+  QMdiSubWindow* child = frame->Area()->subWindowList().front();
+  EXPECT_TRUE(child->windowTitle().endsWith(QString::fromStdString(a)));
+  // What a save under another name does to the window: the name, and the caption with it.
+  const std::string b = (folder / "b.pas").string();
+  Session.ActiveEdit->File.FileName = b;
+  AssignWindowKind(*Session.ActiveEdit);
+  frame->Sync();
+  EXPECT_EQ(child->windowTitle().toStdString(), Session.ActiveEdit->Caption);
+  EXPECT_TRUE(child->windowTitle().endsWith(QString::fromStdString(b)));
+  dialogs.Answer("no");
+  EXPECT_TRUE(frame->close());
   delete frame;
 }
 
