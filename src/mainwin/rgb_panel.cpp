@@ -1,6 +1,7 @@
 // The RGB panel's spin buttons, names, grid and clipboard trades.
 #include "mainwin/rgb_panel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -94,6 +95,7 @@ void RgbPanel::AddSide(Side& side, const std::string& tag, int left) {
                           left + 68, top, 20, 21);
     spin.OnUp = [this, &side, i] { StepValue(side, i, 1); };
     spin.OnDown = [this, &side, i] { StepValue(side, i, -1); };
+    field.OnExit = field.OnEnterKey = [this, &side, i] { TypedValue(side, i); };
   }
   side.Name = &Place(Window.Add(ControlKind::Edit, prefix + "Name"), "", left, 86, 100, 21);
   Control& nameSpin =
@@ -154,6 +156,31 @@ void RgbPanel::StepValue(Side& side, int which, int step) {
   // uint8_t arithmetic wraps from 255 to 0 and from 0 to 255.
   value[static_cast<size_t>(which)] =
       static_cast<uint8_t>(value[static_cast<size_t>(which)] + step);
+  SetColour(side, value);
+}
+
+void RgbPanel::TypedValue(Side& side, int which) {
+  // Read as the field shows its value, two hexadecimal or up to three decimal digits; anything
+  // else, or a number past 255, puts the value back as it was.
+  const std::string& text = side.Fields[static_cast<size_t>(which)]->Text;
+  const bool hex = side.Hex->Checked;
+  unsigned number = 0;
+  bool valid = !text.empty() && text.size() <= (hex ? 2u : 3u);
+  for (const char c : text) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : hex && std::isxdigit(static_cast<unsigned char>(c))
+                          ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
+                          : -1;
+    if (digit < 0) valid = false;
+    number = number * (hex ? 16 : 10) + static_cast<unsigned>(std::max(digit, 0));
+  }
+  if (!valid || number > 255) {
+    Show(side);
+    Window.Changed();
+    return;
+  }
+  std::array<uint8_t, 3> value = side.Value;
+  value[static_cast<size_t>(which)] = static_cast<uint8_t>(number);
   SetColour(side, value);
 }
 

@@ -46,6 +46,8 @@ private:
   void AddSide(Side& side, const std::string& tag, int left);
   void Show(Side& side);
   void StepValue(Side& side, int which, int step);
+  // A value typed into a field, taken when the field is left or Enter is pressed in it.
+  void TypedValue(Side& side, int which);
   void StepName(Side& side, int step);
   void PickGrid(Side& side);
 };
