@@ -1,8 +1,10 @@
 // Reading the colour name list and finding a colour by its name or its digits.
 #include "mainwin/colour_names.h"
+#include "structure/text_lines.h"
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -29,16 +31,13 @@ ColourNameList LoadColourNames(const std::string& path) {
     list.Problem = "is missing or cannot be read";
     return list;
   }
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::string_view> lines = SplitTextLines(text);
   size_t left = 0;
   std::string first;
   for (size_t i = 0; i + 1 < lines.size(); i += 2) {
     if (IsHexColour(lines[i + 1])) {
-      list.Names.push_back({lines[i], Upper(lines[i + 1])});
+      list.Names.push_back({std::string(lines[i]), Upper(lines[i + 1])});
       continue;
     }
     ++left;

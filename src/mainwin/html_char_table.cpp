@@ -1,8 +1,11 @@
 // Reading the HTML character table, encoding characters with it and looking codes up in it.
 #include "mainwin/html_char_table.h"
+#include "core/ignoring_case.h"
+#include "structure/text_lines.h"
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -16,15 +19,6 @@ bool IsNumericCode(std::string_view code) {
   return true;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 } // namespace
 
 HtmlCharTable LoadHtmlCharTable(const std::string& path) {
@@ -34,11 +28,8 @@ HtmlCharTable LoadHtmlCharTable(const std::string& path) {
     table.Problem = "is missing or cannot be read";
     return table;
   }
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::string_view> lines = SplitTextLines(text);
   size_t left = 0;
   std::string first;
   for (size_t i = 0; i + kGroupLines <= lines.size(); i += kGroupLines) {
@@ -49,7 +40,8 @@ HtmlCharTable LoadHtmlCharTable(const std::string& path) {
         first = "has line " + std::to_string(i + 4) + " that is not a numeric code \"&#nnn;\"";
       continue;
     }
-    table.Entries.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3]});
+    table.Entries.push_back({std::string(lines[i]), std::string(lines[i + 1]),
+                             std::string(lines[i + 2]), std::string(lines[i + 3])});
   }
   if (lines.size() % kGroupLines != 0) {
     ++left;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/ignoring_case.h"
 #include "core/message_table.h"
 #include "core/session_options.h"
 #include "core/user_folders.h"
@@ -20,19 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // The file of that name in the folder, its letter case ignored; empty when there is none.
 std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
     const std::string found = entry.path().filename().string();
-    if (SameNameIgnoringCase(found, name) && entry.is_regular_file(ec)) return folder + found;
+    if (SameIgnoringCase(found, name) && entry.is_regular_file(ec)) return folder + found;
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/file_rec.h"
+#include "core/ignoring_case.h"
 #include "core/line_store.h"
 #include "structure/tree_chars.h"
 
@@ -39,15 +40,6 @@ std::string_view NameAt(std::string_view text, size_t col) {
   return text.substr(col, end == std::string_view::npos ? end : end - col);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The last line of the element begun at column col of start: down the bars of its tree to the
 // corner. None when the element has nothing nested in it.
 LineRec* EndLineOf(LineRec* start, int col) {
@@ -64,7 +56,8 @@ bool Closes(const LineRec* end, const LineRec* start, int col) {
   const int endCol = TextColumn(end);
   if (endCol == 0) return false;
   const std::string_view endText = TextFrom(end, endCol);
-  return endText.starts_with("</") && SameName(NameAt(endText, 2), NameAt(TextFrom(start, col), 1));
+  return endText.starts_with("</") &&
+         SameIgnoringCase(NameAt(endText, 2), NameAt(TextFrom(start, col), 1));
 }
 
 void SetText(LineRec* line, std::string_view text) {

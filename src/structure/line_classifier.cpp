@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/ignoring_case.h"
 #include "core/line_rec.h"
 #include "structure/language_def.h"
 #include "structure/tree_chars.h"
@@ -46,16 +47,6 @@ std::string StatementWord(const LineRec* line, int indent) {
     ++end;
   if (end == indent) end = indent + 1;
   return std::string(TextOf(line).substr(indent - 1, end - indent));
-}
-
-// The exception list holds keywords; case is ignored as the languages that use it ignore it.
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 // Where the word stands in the list as a whole word: 1 followed by a blank, 0 not found,
